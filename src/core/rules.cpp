@@ -1,0 +1,23 @@
+// Divisions, coaches and the cup ticket table.
+#include "core/rules.h"
+
+#include "core/game_state.h"
+
+double cupTicketPrice(int ties) {
+    switch (ties) {
+        case 1: return 40.0;
+        case 2: return 20.0;
+        case 4: return 17.0;
+        case 8: return 15.0;
+        default: return 13.0;  // 16 ties, the first round
+    }
+}
+
+int divisionOf(int team) { return (team - 1) / 8 + 1; }
+int divisionSlot(int team) { return (team - 1) % 8 + 1; }
+int firstTeamOf(int division) { return 8 * (division - 1) + 1; }
+
+bool isHuman(int team) {
+    int c = game.teams[team].coach;
+    return c >= 1 && c <= kCoachCount && game.coaches[c].human == 1;
+}

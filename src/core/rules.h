@@ -1,0 +1,25 @@
+// The constant tables and the small shared rules about clubs, divisions and coaches.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr std::int32_t kPrizeChampion = 1000000;
+inline constexpr std::int32_t kPrizeRunnerUp = 500000;
+inline constexpr std::int32_t kPrizeThird = 300000;
+inline constexpr std::int32_t kPrizeCupWinner = 500000;
+inline constexpr std::int32_t kPrizeBestAttack = 200000;
+inline constexpr std::int32_t kPrizeBestDefence = 200000;
+inline constexpr std::int32_t kPrizeTopScorer = 200000;
+
+// Base ticket price of a league match, by the home club's division 1..4.
+inline constexpr double kLeagueTicketPrice[5] = {0.0, 20.0, 17.0, 15.0, 13.0};
+// Base ticket price of a cup match, by the number of ties of the round (1, 2, 4, 8, 16).
+double cupTicketPrice(int ties);
+
+// Division 1..4 of a team slot 1..32, and its place 1..8 inside the division's block.
+int divisionOf(int team);
+int divisionSlot(int team);
+// The first team slot of division d.
+int firstTeamOf(int division);
+// True when the club's coach is played by a person.
+bool isHuman(int team);

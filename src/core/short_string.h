@@ -1,0 +1,44 @@
+// A fixed-capacity CP437 string: a length byte and all capacity bytes, as the records and the
+// saved games hold them. Bytes after the text are kept as they are, so they survive a load and
+// a save.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/codepage.h"
+
+template <int Capacity>
+struct ShortString {
+    std::uint8_t length = 0;                 // number of characters in use, 0..Capacity
+    std::uint8_t chars[Capacity] = {};       // the characters; those past length are kept untouched
+
+    TextView view() const { return TextView{chars, length}; }
+
+    // Replaces the text; bytes past the new length keep what they held.
+    void assign(TextView text) {
+        int n = text.length < Capacity ? text.length : Capacity;
+        for (int i = 0; i < n; ++i) chars[i] = text.bytes[i];
+        length = static_cast<std::uint8_t>(n);
+    }
+    // The text as this many blanks.
+    void fillBlanks(int n) {
+        if (n > Capacity) n = Capacity;
+        for (int i = 0; i < n; ++i) chars[i] = ' ';
+        length = static_cast<std::uint8_t>(n);
+    }
+    bool equals(TextView text) const {
+        return text.length == length && (length == 0 || std::memcmp(chars, text.bytes, length) == 0);
+    }
+    // Empty, or nothing but blanks.
+    bool isBlank() const {
+        for (int i = 0; i < length; ++i)
+            if (chars[i] != ' ') return false;
+        return true;
+    }
+};
+
+template <int A, int B>
+bool sameText(const ShortString<A>& a, const ShortString<B>& b) {
+    return a.equals(b.view());
+}

@@ -1,0 +1,70 @@
+// The display table in use.
+#include "platform/codepage.h"
+
+namespace {
+bool useCp860 = false;
+}
+
+void setDisplayCp860(bool on) { useCp860 = on; }
+
+char32_t displayGlyph(std::uint8_t byte) { return useCp860 ? kCp860Glyphs[byte] : kCp437Glyphs[byte]; }
+
+namespace {
+
+// The CP437 byte for a code point, by the same rule as the compile-time literals.
+int cp437ByteOf(char32_t cp) {
+    if (cp < 0x80) return static_cast<int>(cp);
+    for (int b = 0x80; b < 256; ++b)
+        if (kCp437Glyphs[b] == cp) return b;
+    for (int b = 1; b < 32; ++b)
+        if (kCp437Glyphs[b] == cp) return b;
+    return -1;
+}
+
+}  // namespace
+
+bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out) {
+    out.clear();
+    bool ok = true;
+    std::size_t i = 0;
+    while (i < length) {
+        auto b = static_cast<unsigned char>(utf8[i++]);
+        char32_t cp = b;
+        int extra = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+        if (extra > 0) {
+            cp = b & (0x3F >> extra);
+            for (int k = 0; k < extra && i < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+        }
+        int byte = extra < 0 ? -1 : cp437ByteOf(cp);
+        if (byte < 0) {
+            ok = false;
+            byte = '?';
+        }
+        out.push_back(static_cast<char>(byte));
+    }
+    return ok;
+}
+
+void appendUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string cp437ToDisplayUtf8(const std::uint8_t* bytes, int length) {
+    std::string out;
+    for (int i = 0; i < length; ++i) appendUtf8(displayGlyph(bytes[i]), out);
+    return out;
+}

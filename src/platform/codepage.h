@@ -1,0 +1,91 @@
+// CP437 text inside the program: a view on CP437 bytes, the compile-time conversion of the
+// UTF-8 literals in the source ("NÄO HOUVE OFERTAS"_cp), and the display table in use.
+// A literal with a character that CP437 cannot hold does not compile.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/codepage_tables.h"
+
+// A run of CP437 bytes that somebody else owns.
+struct TextView {
+    const std::uint8_t* bytes = nullptr;  // first byte; may be null when length is 0
+    int length = 0;                       // number of bytes
+};
+
+namespace codepage_detail {
+
+// Decodes one UTF-8 sequence at s[i]; advances i. Returns 0xFFFFFFFF on a malformed sequence.
+consteval char32_t decodeUtf8(const char* s, std::size_t n, std::size_t& i) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int extra = (b >= 0xF0) ? 3 : (b >= 0xE0) ? 2 : (b >= 0xC0) ? 1 : -1;
+    if (extra < 0) return 0xFFFFFFFF;
+    char32_t cp = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= n) return 0xFFFFFFFF;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+// The CP437 byte whose glyph is cp. Control characters stand for themselves, so "\a" and
+// "\r\n" in a literal stay what they are. Not representable: a compile error.
+consteval std::uint8_t toCp437(char32_t cp) {
+    if (cp < 0x80) return static_cast<std::uint8_t>(cp);
+    for (int b = 0x80; b < 256; ++b)
+        if (kCp437Glyphs[b] == cp) return static_cast<std::uint8_t>(b);
+    for (int b = 1; b < 32; ++b)
+        if (kCp437Glyphs[b] == cp) return static_cast<std::uint8_t>(b);
+    throw "character has no CP437 form";  // only reached at compile time: a build error
+}
+
+template <std::size_t N>
+struct Utf8Literal {
+    char text[N]{};
+    consteval Utf8Literal(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+    }
+};
+
+template <std::size_t N>
+struct Cp437Bytes {
+    std::uint8_t bytes[N]{};
+    int length = 0;
+};
+
+template <std::size_t N>
+consteval Cp437Bytes<N> convert(const Utf8Literal<N>& lit) {
+    Cp437Bytes<N> out;
+    std::size_t i = 0;
+    while (i + 1 < N) {  // N counts the terminating NUL
+        out.bytes[out.length++] = toCp437(decodeUtf8(lit.text, N - 1, i));
+    }
+    return out;
+}
+
+template <Utf8Literal L>
+inline constexpr auto kConverted = convert(L);
+
+}  // namespace codepage_detail
+
+// "CLASSIFICAÇAO"_cp: the literal as CP437 bytes, converted while compiling.
+template <codepage_detail::Utf8Literal L>
+constexpr TextView operator""_cp() {
+    return TextView{codepage_detail::kConverted<L>.bytes, codepage_detail::kConverted<L>.length};
+}
+
+// Which table turns bytes into glyphs on the screen: CP437 unless --cp860 was given.
+// Written once by main at start-up, read by the presenters.
+void setDisplayCp860(bool on);
+char32_t displayGlyph(std::uint8_t byte);
+
+// Run-time conversions at the edges (script text, dumps, the terminal):
+// UTF-8 to CP437 bytes; false when a character has no CP437 form (out then holds '?' there).
+bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out);
+// One code point as UTF-8, appended to out.
+void appendUtf8(char32_t cp, std::string& out);
+// CP437 bytes shown through the display table in use, as UTF-8.
+std::string cp437ToDisplayUtf8(const std::uint8_t* bytes, int length);

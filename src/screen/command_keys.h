@@ -1,0 +1,27 @@
+// Command keys: function keys, cursor keys, Enter and Esc turned into one-byte codes.
+#pragma once
+
+inline constexpr int kCmdNone = 0;
+inline constexpr int kCmdF1 = 1;  // F1..F10 are 1..10
+inline constexpr int kCmdEnter = 13;
+inline constexpr int kCmdEsc = 27;
+inline constexpr int kCmdEnd = 201;
+inline constexpr int kCmdDown = 202;
+inline constexpr int kCmdPgDn = 203;
+inline constexpr int kCmdLeft = 204;
+inline constexpr int kCmdRight = 206;
+inline constexpr int kCmdHome = 207;
+inline constexpr int kCmdUp = 208;
+inline constexpr int kCmdPgUp = 209;
+inline constexpr int kCmdShiftF1 = 221;  // Shift+F1..F10 are 221..230
+inline constexpr int kCmdCtrlF1 = 231;   // Ctrl+F1..F10 are 231..240
+inline constexpr int kCmdAltF1 = 241;    // Alt+F1..F10 are 241..250
+
+// 0 at once when no key is waiting; otherwise reads keys until a command key arrives.
+int pollCommandKey();
+// Discards every key waiting in the keyboard buffer.
+void flushKeys();
+// Reads keys until Esc (the information screens that ignore every other key).
+void waitForEsc();
+// Reads keys, upper-cased, until S or N; returns 'S' or 'N'. The key is not echoed.
+int readYesNo();

@@ -1,0 +1,30 @@
+// Writing on the console for the game's screens: positions, texts, numbers, padding, centring.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/codepage.h"
+
+// The window, by absolute corners, and the cursor inside it (see platform/console.h).
+void setWindow(int x1, int y1, int x2, int y2);
+void setFullWindow();
+void gotoXY(int x, int y);
+int whereX();
+int whereY();
+void writeText(TextView text);
+void writeText(const std::string& cp437);  // a std::string of CP437 bytes
+void writeChar(std::uint8_t c);
+// A number right-aligned in width columns; width 0 = its natural width.
+void writeNumber(long value, int width = 0);
+// gotoXY then writeText.
+void writeAt(int x, int y, TextView text);
+void clearToEndOfLine();
+// Writes blanks from the cursor up to, but not including, column.
+void padToColumn(int column);
+// Blanks the current row from left to right - 1 and writes the text centred between the two.
+// A text longer than right - left + 1 writes nothing.
+void centreText(int left, int right, TextView text);
+
+// A std::string of CP437 bytes seen as a TextView (valid while the string lives).
+TextView viewOf(const std::string& cp437);

@@ -1,0 +1,77 @@
+// Shared test helpers.
+#include "test_support.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "core/game_state.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/key_names.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "screen/colours.h"
+
+void resetEverything() {
+    resetGameState();
+    consoleReset();
+    keyboardReset();
+    randomStopScript();
+    randomClearFixedSeed();
+    randomResetToStartState();
+    clockUseVirtual(12 * 360000L);
+    setMonochrome(false);
+    setDisplayCp860(false);
+}
+
+void GameTest::TearDown() { randomStopScript(); }
+
+std::string screenText(int y, int x1, int x2) {
+    std::string out;
+    for (int x = x1; x <= x2; ++x) appendUtf8(displayGlyph(consoleCell(x, y).character), out);
+    return out;
+}
+
+int attrAt(int x, int y) { return consoleCell(x, y).attribute; }
+int foreAt(int x, int y) { return consoleCell(x, y).attribute & 15; }
+int backAt(int x, int y) { return (consoleCell(x, y).attribute >> 4) & 7; }
+int charAt(int x, int y) { return consoleCell(x, y).character; }
+
+std::string toCp437(const std::string& utf8) {
+    std::string out;
+    EXPECT_TRUE(utf8ToCp437(utf8.data(), utf8.size(), out)) << "no CP437 form: " << utf8;
+    return out;
+}
+
+std::string fromCp437(const std::string& cp437) {
+    return cp437ToDisplayUtf8(reinterpret_cast<const std::uint8_t*>(cp437.data()), static_cast<int>(cp437.size()));
+}
+
+void typeText(const std::string& utf8) {
+    for (char c : toCp437(utf8)) keyboardPush(static_cast<std::uint8_t>(c));
+}
+
+void pressKey(const std::string& name) {
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(keyNameToBytes(name, bytes)) << "unknown key " << name;
+    for (auto b : bytes) keyboardPush(b);
+}
+
+std::string runCommand(const std::string& command, int* status) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) {
+        if (status) *status = -1;
+        return out;
+    }
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
+    int raw = pclose(pipe.release());
+    if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return out;
+}
+
+std::string bolaroBinary() { return BOLARO_BINARY; }
+std::string sourceDir() { return BOLARO_SOURCE_DIR; }

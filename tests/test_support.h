@@ -1,0 +1,44 @@
+// Shared test helpers: a clean game and console for every test, reading the screen back,
+// queueing keys, running the real binary.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+
+// Resets the game state, console, keyboard, random generator (start state, no script) and the
+// virtual clock (noon); monochrome off.
+void resetEverything();
+
+// A fixture that calls resetEverything before each test.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetEverything(); }
+    void TearDown() override;
+};
+
+// The screen text of row y (1..25), columns x1..x2, as UTF-8 in the display table in use.
+std::string screenText(int y, int x1 = 1, int x2 = 80);
+// The attribute byte of a cell.
+int attrAt(int x, int y);
+int foreAt(int x, int y);  // attribute & 15
+int backAt(int x, int y);  // (attribute >> 4) & 7
+// The CP437 byte of a cell.
+int charAt(int x, int y);
+
+// Keys: UTF-8 text typed as CP437, named keys as in scripts ("<F1>", "<Enter>", "<S-F6>").
+void typeText(const std::string& utf8);
+void pressKey(const std::string& name);
+
+// UTF-8 -> CP437 at run time (tests only), and back.
+std::string toCp437(const std::string& utf8);
+std::string fromCp437(const std::string& cp437);
+
+// Runs a shell command, returns its standard output; status receives the exit code.
+std::string runCommand(const std::string& command, int* status = nullptr);
+// Path of the built game and of the source tree.
+std::string bolaroBinary();
+std::string sourceDir();

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs what the build needs (and, with "test", what the tests need) when it is missing.
+# As root it uses apt-get; otherwise it says exactly what to install.
+set -e
+need=""
+command -v cmake >/dev/null 2>&1 || need="$need cmake"
+command -v g++ >/dev/null 2>&1 || need="$need g++"
+command -v make >/dev/null 2>&1 || need="$need make"
+[ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || need="$need libncurses-dev"
+[ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+if [ "$1" = "test" ]; then
+  command -v tmux >/dev/null 2>&1 || need="$need tmux"
+fi
+[ -z "$need" ] && exit 0
+if [ "$(id -u)" = "0" ] && command -v apt-get >/dev/null 2>&1; then
+  echo "Installing:$need"
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $need
+else
+  echo "Missing:$need"
+  echo "Install them with: sudo apt-get install$need"
+  exit 1
+fi

@@ -23,3 +23,17 @@ int divisionSlot(int team);
 int firstTeamOf(int division);
 // True when the club's coach is played by a person.
 bool isHuman(int team);
+
+// Position codes of a player: "gr" goalkeeper, "df" defender, "md" midfielder, "av" forward.
+inline constexpr const char* kGoalkeeper = "gr";
+inline constexpr const char* kDefender = "df";
+inline constexpr const char* kMidfielder = "md";
+inline constexpr const char* kForward = "av";
+// True when the player's position field holds exactly the two-letter code.
+bool playsAs(int player, const char* position);
+// A player whose nationality differs from the club's.
+bool isForeigner(int player, int team);
+
+// The day being played: 'c' a league match day, 't' a cup match day.
+inline constexpr char kLeagueDay = 'c';
+inline constexpr char kCupDay = 't';

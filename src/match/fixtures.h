@@ -1,0 +1,17 @@
+// The fixed double round robin every division plays: who meets whom in a round, and who is at home.
+#pragma once
+
+#include <cstdint>
+
+// Position 1..8 of each division slot in base rounds 1..7: FixtureTable[baseRound - 1][slot - 1].
+// Positions (1,2), (3,4), (5,6), (7,8) are the round's matches; the odd position is at home.
+extern const std::int8_t FixtureTable[7][8];
+
+// Position of a division slot (1..8) in round currentRound; rounds 8..14 swap home and away.
+int fixturePosition(int slot);
+// The slot whose position is the given one in round currentRound (the last match; 0 if none).
+int slotAtPosition(int position);
+// The team index of the club's opponent in round currentRound.
+int opponentOf(int team);
+// True when the club plays at home in round currentRound.
+bool playsAtHome(int team);

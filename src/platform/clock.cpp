@@ -49,6 +49,8 @@ void delayMs(long ms) {
     clockSleepMs(ms);
 }
 
+void clockAnnounceWait(long ms) { hostBeforeWait(ms); }
+
 void clockSleepMs(long ms) {
     if (ms < 0) ms = 0;
     if (clk.isVirtual) {

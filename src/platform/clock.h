@@ -15,6 +15,8 @@ std::uint64_t clockMonotonicNs();
 
 // A pause of ms milliseconds of game time, shown to a --trace-waits driver first.
 void delayMs(long ms);
+// Shows a coming pause of ms game milliseconds to a --trace-waits driver (waitMs calls it once).
+void clockAnnounceWait(long ms);
 // The same pause without the trace (waitMs traces once, then sleeps in pieces).
 void clockSleepMs(long ms);
 

@@ -32,7 +32,10 @@ void record(int range, double value) {
 }  // namespace
 
 int randomInt(int n) {
-    if (n < 1) return 0;
+    if (n < 1) {
+        record(n, 0);
+        return 0;
+    }
     int result;
     if (!rng.scripted.empty()) {
         double v = rng.scripted.front();

@@ -1,0 +1,49 @@
+// CP437 literals, the two display tables and the run-time conversions.
+#include "platform/codepage.h"
+
+#include "test_support.h"
+
+namespace {
+
+std::string bytesOf(TextView v) { return std::string(reinterpret_cast<const char*>(v.bytes), v.length); }
+
+TEST(Codepage, LiteralsConvertToCp437WhileCompiling) {
+    EXPECT_EQ(bytesOf("NÄO"_cp), "N\x8EO");
+    EXPECT_EQ(bytesOf("MïNIMO"_cp), "M\x8BNIMO");
+    EXPECT_EQ(bytesOf("CLASSIFICAÇAO 1ª"_cp), "CLASSIFICA\x80" "AO 1\xA6");
+    EXPECT_EQ(bytesOf("┌─┐│└┘█▌"_cp), "\xDA\xC4\xBF\xB3\xC0\xD9\xDB\xDD");
+    EXPECT_EQ(bytesOf("\a\r\n"_cp), "\a\r\n");
+}
+
+TEST(Codepage, TheTwoDisplayTablesDifferInSixteenBytes) {
+    const int differing[] = {0x84, 0x86, 0x89, 0x8B, 0x8C, 0x8E, 0x8F, 0x91, 0x92, 0x94, 0x96, 0x98, 0x99, 0x9D, 0x9F, 0xA9};
+    int count = 0;
+    for (int b = 0; b < 256; ++b)
+        if (kCp437Glyphs[b] != kCp860Glyphs[b]) ++count;
+    EXPECT_EQ(count, 16);
+    for (int b : differing) EXPECT_NE(kCp437Glyphs[b], kCp860Glyphs[b]) << b;
+    setDisplayCp860(true);
+    EXPECT_EQ(cp437ToDisplayUtf8("NÄO"_cp.bytes, 3), "NÃO");
+    EXPECT_EQ(cp437ToDisplayUtf8("MïNIMO"_cp.bytes, 6), "MÍNIMO");
+    setDisplayCp860(false);
+    EXPECT_EQ(cp437ToDisplayUtf8("NÄO"_cp.bytes, 3), "NÄO");
+}
+
+TEST(Codepage, LowBytesShowAsTheirGlyphs) {
+    EXPECT_EQ(kCp437Glyphs[1], U'☺');
+    EXPECT_EQ(kCp437Glyphs[0x10], U'►');
+    EXPECT_EQ(kCp437Glyphs[0x1F], U'▼');
+    EXPECT_EQ(kCp437Glyphs[0x7F], U'⌂');
+    EXPECT_EQ(kCp437Glyphs[0], U' ');
+}
+
+TEST(Codepage, RunTimeConversionReportsWhatHasNoCp437Form) {
+    std::string out;
+    EXPECT_TRUE(utf8ToCp437("çéo", 5, out));
+    EXPECT_EQ(out, "\x87\x82o");
+    std::string euro;
+    EXPECT_FALSE(utf8ToCp437("a€b", 5, euro));
+    EXPECT_EQ(euro, "a?b");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The random generator: ranges, the fixed start-up state, seeding, the scripted mode.
+#include "platform/random.h"
+
+#include "test_support.h"
+
+namespace {
+
+class RandomTest : public GameTest {};
+
+TEST_F(RandomTest, DrawsStayInTheirRangesAndCoverThem) {
+    EXPECT_EQ(randomInt(0), 0);
+    bool seen[6] = {};
+    for (int i = 0; i < 600; ++i) {
+        int v = randomInt(6);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 6);
+        seen[v] = true;
+        double r = randomReal();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+    for (bool s : seen) EXPECT_TRUE(s);
+}
+
+TEST_F(RandomTest, TheStartUpStateAndAFixedSeedRepeat) {
+    std::vector<int> first, again;
+    for (int i = 0; i < 20; ++i) first.push_back(randomInt(1000));
+    randomResetToStartState();
+    for (int i = 0; i < 20; ++i) again.push_back(randomInt(1000));
+    EXPECT_EQ(first, again);
+
+    randomSetFixedSeed(7);
+    randomSeedFromClock();
+    std::vector<int> seeded;
+    for (int i = 0; i < 20; ++i) seeded.push_back(randomInt(1000));
+    EXPECT_NE(seeded, first);
+    randomSeedFromClock();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(randomInt(1000), seeded[i]);
+}
+
+TEST_F(RandomTest, ScriptedValuesAreReturnedAndEveryDrawIsLogged) {
+    randomStartLog();
+    randomQueueValues({2, 9, 0.25});
+    EXPECT_EQ(randomInt(3), 2);
+    EXPECT_EQ(randomInt(5), 4);  // clamped into its range
+    EXPECT_DOUBLE_EQ(randomReal(), 0.25);
+    randomInt(0);  // draws nothing, still logged as asked
+    ASSERT_EQ(randomLog().size(), 4u);
+    EXPECT_EQ(randomLog()[0].range, 3);
+    EXPECT_EQ(randomLog()[1].range, 5);
+    EXPECT_EQ(randomLog()[2].range, -1);
+    EXPECT_EQ(randomLog()[3].range, 0);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The byte images of the game's records, as the saved games hold them: one encoder and one
+// decoder per record, little-endian, every field at its fixed offset. Strings keep all their
+// capacity bytes and reserved bytes travel unchanged, so a record read and written again gives
+// back the same bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+inline constexpr int kTeamBytes = 853;
+inline constexpr int kGateRecordBytes = 26;
+inline constexpr int kPlayerBytes = 43;
+inline constexpr int kCoachBytes = 27;
+inline constexpr int kTransferRecordBytes = 44;
+inline constexpr int kHonourRecordBytes = 258;
+
+void encodeTeam(const Team& team, std::uint8_t* bytes);
+void decodeTeam(const std::uint8_t* bytes, Team& team);
+void encodeGateRecord(const GateRecord& gate, std::uint8_t* bytes);
+void decodeGateRecord(const std::uint8_t* bytes, GateRecord& gate);
+void encodePlayer(const Player& player, std::uint8_t* bytes);
+void decodePlayer(const std::uint8_t* bytes, Player& player);
+void encodeCoach(const Coach& coach, std::uint8_t* bytes);
+void decodeCoach(const std::uint8_t* bytes, Coach& coach);
+void encodeTransferRecord(const TransferRecord& transfer, std::uint8_t* bytes);
+void decodeTransferRecord(const std::uint8_t* bytes, TransferRecord& transfer);
+void encodeHonourRecord(const HonourRecord& honour, std::uint8_t* bytes);
+void decodeHonourRecord(const std::uint8_t* bytes, HonourRecord& honour);
+
+// The single values the saved game stores beside the records.
+void encodeInt16(std::int16_t value, std::uint8_t* bytes);
+std::int16_t decodeInt16(const std::uint8_t* bytes);

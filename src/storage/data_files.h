@@ -1,0 +1,48 @@
+// The two text data files of a new game, "equipas.blr" (clubs and players) and "treinad.blr"
+// (coach names), read the way the game has always read them: CP437 lines ending in CR LF
+// (LF alone is accepted), fields in fixed columns, integers found past any blanks and empty
+// lines. Reading past the end gives empty texts and zeros; only a malformed number or a file
+// that cannot be read is an error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/short_string.h"
+
+inline constexpr const char* kTeamsFileName = "equipas.blr";
+inline constexpr const char* kCoachesFileName = "treinad.blr";
+
+// True when the file is found; the name may carry its own path.
+bool fileExists(const std::string& name);
+
+// A text file being read from start to end.
+struct TextReader {
+    std::vector<std::uint8_t> bytes;  // the whole file
+    std::size_t position = 0;         // next byte to read
+    bool ioError = false;             // set by any failed read; stays set
+};
+
+// Reads the whole file; a file that cannot be read leaves the reader empty with ioError set.
+void openTextFile(const std::string& path, TextReader& reader);
+
+// Up to width characters, stopping at the end of the line (which is not consumed).
+std::string readTextField(TextReader& reader, int width);
+template <int N>
+void readTextField(TextReader& reader, int width, ShortString<N>& field) {
+    std::string text = readTextField(reader, width);
+    field.assign(TextView{reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
+}
+// Skips blanks and line ends, then reads one whole-word integer; anything that is not a
+// 16-bit number sets ioError (the value is then 0). At the end of the file: 0, no error.
+std::int16_t readInteger(TextReader& reader);
+// Skips the rest of the line and its line end.
+void skipLine(TextReader& reader);
+
+// Block t (20 lines) of the clubs file: the club's name, nationality and colours, and its 16
+// players 16(t - 1) + 1 .. 16t with name, position and nationality.
+void readTeamBlock(TextReader& reader, int team);
+// Columns 1-16 of the first 36 lines as the coach names, without blanking them first.
+void readCoachNames(TextReader& reader);

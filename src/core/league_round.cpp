@@ -1,0 +1,87 @@
+// One league round for all four divisions: the clubs' turns and wages, the 16 matches shown live,
+// the table, and the housekeeping that follows every round.
+#include "core/league_round.h"
+
+#include <cstdint>
+
+#include "club/auction.h"
+#include "club/computer_club.h"
+#include "core/game_state.h"
+#include "core/rules.h"
+#include "core/sackings.h"
+#include "core/season.h"
+#include "match/lineup.h"
+#include "match/live.h"
+#include "match/simulation.h"
+#include "match/tables.h"
+#include "office/office.h"
+#include "platform/random.h"
+#include "screen/boxes.h"
+#include "screen/waits.h"
+
+namespace {
+
+constexpr int kSmallestSquadForcedToSell = 15;  // a squad of 14 or fewer is never sold from
+
+void clearLineups() {
+    for (int p = 1; p <= kPlayerCount; ++p) game.players[p].onPitch = 0;
+}
+
+// The wages of a round: every salary of the squad as it stands after the club's turn.
+void payWages(int club) {
+    Team& team = game.teams[club];
+    std::int32_t wages = 0;
+    for (int k = 1; k <= team.squadCount; ++k) wages += game.players[team.squad[k]].salary;
+    subtractLongint(team.money, wages);
+}
+
+void playClubTurns() {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        game.currentTeam = static_cast<std::int16_t>(t);
+        if (isHuman(t)) runOffice(t, kLeagueDay);
+        else runComputerClub(t, kLeagueDay);
+        payWages(t);
+    }
+}
+
+void playMatches(int round) {
+    clearWindow();
+    drawLiveScreen(round, true);
+    simulateRoundGoals();
+    spreadGoalMinutes();
+    for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
+    showLeagueZeroScores();
+    playLeagueLive();
+    recordRoundResults();
+    sortDivisionTables();
+}
+
+void countDownProtection() {
+    for (int p = 1; p <= kPlayerCount; ++p)
+        if (game.players[p].lockRounds > 0) --game.players[p].lockRounds;
+}
+
+// A club in debt sells one player chosen at random, as long as its squad can spare him.
+void forceSalesOfClubsInDebt() {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        const Team& team = game.teams[t];
+        if (team.money >= 0 || team.squadCount < kSmallestSquadForcedToSell) continue;
+        int k = randomInt(team.squadCount) + 1;
+        auctionPlayer(t, team.squad[k], 0);
+    }
+}
+
+}  // namespace
+
+void playLeagueRound(int round) {
+    clearLineups();
+    playClubTurns();
+    playMatches(round);
+    waitMs(2000);
+    showRoundTable();
+    rebuildScorerList();
+    waitMs(10000);
+    if (randomInt(10) <= 4) coachSackings();
+    countDownProtection();
+    forceSalesOfClubsInDebt();
+}

@@ -1,0 +1,177 @@
+// The live screen of a league round: the 16 matches of the four divisions counted up minute by
+// minute, with the scorers, the gates, the time bar and the half-time break.
+#include "match/live.h"
+
+#include "core/game_state.h"
+#include "core/rules.h"
+#include "match/fixtures.h"
+#include "match/gate.h"
+#include "match/lineup.h"
+#include "match/simulation.h"
+#include "match/substitutions.h"
+#include "platform/speaker.h"
+#include "screen/boxes.h"
+#include "screen/colours.h"
+#include "screen/text.h"
+#include "screen/waits.h"
+
+namespace {
+
+constexpr int kDivisions = 4;
+constexpr int kMatchesPerDivision = 4;
+constexpr int kHomeNameColumn = 3;
+constexpr int kHomeScoreColumn = 20;
+constexpr int kAwayNameColumn = 23;
+constexpr int kAwayScoreColumn = 40;
+constexpr int kScorerColumn = 50;
+constexpr int kGateColumn = 72;
+constexpr int kTimeBarRow = 25;
+constexpr int kTimeBarLength = 44;
+constexpr int kHalfTime = 45;
+constexpr int kFullTime = 90;
+constexpr int kMinuteWaitMs = 300;  // each minute waits twice
+
+// Match k of division d in listing order: rows 5-8, 10-13, 15-18, 20-23.
+int matchRow(int division, int match) { return 5 * (division - 1) + match + 4; }
+int homeClub(int division, int match) { return slotAtPosition(2 * match - 1) + firstTeamOf(division) - 1; }
+int awayClub(int division, int match) { return slotAtPosition(2 * match) + firstTeamOf(division) - 1; }
+
+void beep() {
+    writeChar(7);
+    speakerOff();
+}
+
+void writeNumberAt(int x, int y, long value, int width = 0) {
+    gotoXY(x, y);
+    writeNumber(value, width);
+}
+
+void drawMatchRow(int division, int match, bool firstDraw) {
+    int row = matchRow(division, match);
+    int home = homeClub(division, match);
+    int away = awayClub(division, match);
+    setColour(home);
+    writeAt(kHomeNameColumn, row, game.teams[home].name.view());
+    setColour(away);
+    writeAt(kAwayNameColumn, row, game.teams[away].name.view());
+    setColour(-2);
+    if (firstDraw) {
+        game.teams[home].lastAttendance = leagueGate(home, away);
+    } else {
+        writeNumberAt(kHomeScoreColumn, row, game.teams[home].matchGoals);
+        writeNumberAt(kAwayScoreColumn, row, game.teams[away].matchGoals);
+    }
+    writeNumberAt(kGateColumn, row, game.teams[home].lastAttendance, 6);
+}
+
+// The separators are drawn last, so the cursor ends beside the frame, never on it.
+void drawDivisionSeparators() {
+    setColour(-1);
+    for (int row = 9; row <= 19; row += 5) {
+        gotoXY(1, row);
+        writeText(" ├"_cp);
+        for (int x = 3; x <= 78; ++x) writeText("─"_cp);
+        writeText("┤"_cp);
+    }
+}
+
+// A goal of the club in minute m, shown in the match row at the club's score column.
+void showGoal(int club, int row, int scoreColumn, int minute) {
+    Team& team = game.teams[club];
+    ++team.matchGoals;
+    writeNumberAt(scoreColumn, row, team.matchGoals);
+    int scorer = drawScorer(club);
+    if (scorer == 0) return;  // an empty scorer table: the goal counts without a name
+    setColour(club);
+    writeAt(kScorerColumn, row, game.players[scorer].name.view());
+    writeText(" "_cp);
+    writeNumber(minute, 2);
+    writeText("'"_cp);
+    setColour(-2);
+    ++game.players[scorer].seasonGoals;
+}
+
+void showGoalsOfMinute(int minute) {
+    for (int d = 1; d <= kDivisions; ++d) {
+        int scorerClub = game.goalMinute[90 * (d - 1) + minute];
+        for (int k = 1; k <= kMatchesPerDivision; ++k) {
+            if (scorerClub == homeClub(d, k)) showGoal(scorerClub, matchRow(d, k), kHomeScoreColumn, minute);
+            else if (scorerClub == awayClub(d, k)) showGoal(scorerClub, matchRow(d, k), kAwayScoreColumn, minute);
+        }
+    }
+}
+
+// The bar loses one block per minute from the right; the marker blinks where it ends.
+void tickTimeMarker(int minute) {
+    int column = minute < kHalfTime ? 46 - minute : 91 - minute;
+    gotoXY(column, kTimeBarRow);
+    writeText("▌"_cp);
+    waitMs(kMinuteWaitMs);
+    gotoXY(column, kTimeBarRow);
+    writeText(" "_cp);
+    gotoXY(1, kTimeBarRow);
+    waitMs(kMinuteWaitMs);
+}
+
+void updateAllConditions() {
+    for (int t = 1; t <= kTeamCount; ++t) updateCondition(t);
+}
+
+// Half time: substitutions, then the second half drawn again from the changed line-ups while
+// the half-time scores stand.
+void playHalfTime() {
+    writeAt(1, kTimeBarRow, "INTERVALO"_cp);
+    beep();
+    updateAllConditions();
+    std::int16_t halfTimeGoals[kTeamCount + 1];
+    for (int t = 1; t <= kTeamCount; ++t) halfTimeGoals[t] = game.teams[t].matchGoals;
+    for (int t = 1; t <= kTeamCount; ++t) showSubstitutions(t, opponentOf(t));
+    for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
+    simulateRoundGoals();
+    spreadGoalMinutes();
+    setColour(-1);
+    clearWindow();
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = halfTimeGoals[t];
+    drawLiveScreen(game.currentRound, false);
+    clearToEndOfLine();
+    gotoXY(1, kTimeBarRow);
+    clearToEndOfLine();
+}
+
+}  // namespace
+
+void drawLiveScreen(int round, bool firstDraw) {
+    setColour(-1);
+    clearWindow();
+    drawSingleBox(2, 2, 79, 24);
+    gotoXY(34, 3);
+    writeNumber(round);
+    writeText("ª JORNADA"_cp);
+    for (int d = 1; d <= kDivisions; ++d)
+        for (int k = 1; k <= kMatchesPerDivision; ++k) drawMatchRow(d, k, firstDraw);
+    drawDivisionSeparators();
+}
+
+void showLeagueZeroScores() {
+    setColour(-2);
+    for (int d = 1; d <= kDivisions; ++d)
+        for (int k = 1; k <= kMatchesPerDivision; ++k) {
+            writeAt(kHomeScoreColumn, matchRow(d, k), "0"_cp);
+            writeAt(kAwayScoreColumn, matchRow(d, k), "0"_cp);
+        }
+}
+
+void playLeagueLive() {
+    for (int minute = 1; minute <= kFullTime; ++minute) {
+        setColour(-2);
+        if (minute == 1 || minute == kHalfTime + 1) {
+            gotoXY(1, kTimeBarRow);
+            for (int i = 0; i < kTimeBarLength; ++i) writeText("█"_cp);
+        }
+        showGoalsOfMinute(minute);
+        tickTimeMarker(minute);
+        if (minute == kHalfTime) playHalfTime();
+    }
+    updateAllConditions();
+    beep();
+}

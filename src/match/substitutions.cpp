@@ -1,0 +1,230 @@
+// The half-time substitutions of a human coach: the screen, the two choosers and the swap.
+#include "match/substitutions.h"
+
+#include "core/game_state.h"
+#include "core/rules.h"
+#include "match/lineup.h"
+#include "platform/speaker.h"
+#include "screen/boxes.h"
+#include "screen/colours.h"
+#include "screen/command_keys.h"
+#include "screen/text.h"
+#include "screen/waits.h"
+
+namespace {
+
+constexpr int kBenchPlaces = 5;
+constexpr int kPitchEntries = 11;
+constexpr int kBenchColumn = 53;  // bench names, rows 9..13
+constexpr int kPitchColumn = 4;   // pitch names, rows 9..19
+constexpr int kFirstListRow = 8;  // place or entry n stands on row n + 8
+constexpr int kMaxForeigners = 4;
+
+// The order of the pitch list: the goalkeeper first, the forwards last.
+const char* const kPitchOrder[4] = {kGoalkeeper, kDefender, kMidfielder, kForward};
+
+void beep() {
+    writeChar(7);
+    speakerOff();
+}
+
+// Waits for the next command key (ignoring everything else).
+int readCommandKey() {
+    int key;
+    do key = pollCommandKey();
+    while (key == kCmdNone);
+    return key;
+}
+
+int playerAtSquadPlace(int club, int place) { return game.teams[club].squad[place]; }
+
+int benchPlayer(int club, int place) {
+    return playerAtSquadPlace(club, game.teams[club].bench[place]);
+}
+
+int pitchPlayer(const SubstitutionScreen& screen, int entry) {
+    return playerAtSquadPlace(screen.club, screen.pitch[entry]);
+}
+
+void writeName(int x, int y, int player) { writeAt(x, y, game.players[player].name.view()); }
+
+// A chooser line in reverse video; the club's colours stay set afterwards.
+void writeHighlighted(int x, int y, int player, int club) {
+    setColour(club);
+    setReverseVideo();
+    writeName(x, y, player);
+    setColour(club);
+}
+
+void writeNormal(int x, int y, int player, int club) {
+    setColour(club);
+    writeName(x, y, player);
+}
+
+// Marks the pitch list entries that may make way for player P; returns how many may.
+int markWhoMayComeOff(SubstitutionScreen& screen, int incomingPlayer) {
+    bool incomingKeeper = playsAs(incomingPlayer, kGoalkeeper);
+    bool tooManyForeigners = screen.foreigners > kMaxForeigners;
+    bool incomingForeigner = isForeigner(incomingPlayer, screen.club);
+    int allowed = 0;
+    for (int entry = 1; entry <= kPitchEntries; ++entry) {
+        bool may = false;
+        if (screen.pitch[entry] != 0) {
+            int leaving = pitchPlayer(screen, entry);
+            bool leavingForeigner = isForeigner(leaving, screen.club);
+            if (incomingKeeper)
+                may = playsAs(leaving, kGoalkeeper) && (!tooManyForeigners || leavingForeigner);
+            else
+                may = !playsAs(leaving, kGoalkeeper) &&
+                      (!(tooManyForeigners && incomingForeigner) || leavingForeigner);
+        }
+        screen.mayComeOff[entry] = may;
+        if (may) ++allowed;
+    }
+    return allowed;
+}
+
+}  // namespace
+
+void buildPitchList(SubstitutionScreen& screen) {
+    const Team& team = game.teams[screen.club];
+    for (int entry = 1; entry <= kPitchEntries; ++entry) screen.pitch[entry] = 0;
+    screen.foreigners = 0;
+    int filled = 0;
+    for (const char* position : kPitchOrder) {
+        for (int place = 1; place <= team.squadCount && filled < kPitchEntries; ++place) {
+            int player = team.squad[place];
+            if (game.players[player].onPitch != 1 || !playsAs(player, position)) continue;
+            screen.pitch[++filled] = place;
+            if (isForeigner(player, screen.club)) ++screen.foreigners;
+        }
+    }
+}
+
+void drawSubstitutions(const SubstitutionScreen& screen) {
+    const Team& team = game.teams[screen.club];
+    const Team& opponent = game.teams[screen.opponent];
+    setColour(-1);
+    clearWindow();
+    setColour(screen.club);
+    drawSingleBox(2, 2, 79, 4);
+    writeAt(4, 3, team.name.view());
+    gotoXY(22, 3);
+    writeNumber(team.matchGoals);
+    writeAt(60, 3, opponent.name.view());
+    gotoXY(78, 3);
+    writeNumber(opponent.matchGoals);
+
+    drawSingleBox(2, 6, 40, 20);
+    writeAt(4, 7, "JOGADORES EM CAMPO"_cp);
+    for (int entry = 1; entry <= kPitchEntries; ++entry)
+        if (screen.pitch[entry] != 0) writeName(kPitchColumn, entry + kFirstListRow, pitchPlayer(screen, entry));
+
+    drawSingleBox(51, 6, 79, 15);
+    writeAt(kBenchColumn, 7, "JOGADORES NO BANCO"_cp);
+    for (int place = 1; place <= kBenchPlaces; ++place)
+        if (team.bench[place] != 0) writeName(kBenchColumn, place + kFirstListRow, benchPlayer(screen.club, place));
+
+    drawSingleBox(51, 17, 79, 20);
+    if (team.substitutionsLeft > 0) writeAt(53, 18, "F1  Substituir"_cp);
+    writeAt(53, 19, "Esc Fim"_cp);
+    drawSingleBox(2, 22, 78, 24);
+}
+
+void chooseIncoming(SubstitutionScreen& screen) {
+    const Team& team = game.teams[screen.club];
+    writeAt(4, 23, "Entra:"_cp);
+    screen.incoming = 0;
+    if (team.bench[1] == 0) {  // nobody left to bring on
+        beep();
+        return;
+    }
+    int c = 1;
+    int key;
+    for (;;) {
+        writeHighlighted(kBenchColumn, c + kFirstListRow, benchPlayer(screen.club, c), screen.club);
+        key = readCommandKey();
+        if (key == kCmdEnter || key == kCmdEsc) break;
+        bool up = key == kCmdUp && c > 1;
+        bool down = key == kCmdDown && c < kBenchPlaces && team.bench[c + 1] != 0;
+        if (!up && !down) continue;
+        writeNormal(kBenchColumn, c + kFirstListRow, benchPlayer(screen.club, c), screen.club);
+        c += up ? -1 : 1;
+    }
+    if (key == kCmdEsc) {
+        beep();
+        return;
+    }
+    int player = benchPlayer(screen.club, c);
+    writeAt(11, 23, game.players[player].name.view());
+    if (markWhoMayComeOff(screen, player) == 0) {
+        writeNormal(kBenchColumn, c + kFirstListRow, player, screen.club);
+        beep();
+        return;
+    }
+    screen.incoming = c;
+}
+
+void chooseOutgoing(SubstitutionScreen& screen) {
+    writeAt(44, 23, "Sai:"_cp);
+    if (screen.pitch[1] == 0) {  // nobody on the pitch to take off
+        screen.outgoing = 0;
+        screen.incoming = 0;
+        beep();
+        return;
+    }
+    int o = 1;
+    int key;
+    for (;;) {
+        writeHighlighted(kPitchColumn, o + kFirstListRow, pitchPlayer(screen, o), screen.club);
+        key = readCommandKey();
+        if (key == kCmdEnter || key == kCmdEsc) break;
+        bool up = key == kCmdUp && o > 1;
+        bool down = key == kCmdDown && o < kPitchEntries && screen.pitch[o + 1] != 0;
+        if (!up && !down) continue;
+        writeNormal(kPitchColumn, o + kFirstListRow, pitchPlayer(screen, o), screen.club);
+        o += up ? -1 : 1;
+    }
+    if (key == kCmdEsc || !screen.mayComeOff[o]) {
+        screen.outgoing = 0;
+        screen.incoming = 0;
+        beep();
+        return;
+    }
+    screen.outgoing = o;
+    writeAt(49, 23, game.players[pitchPlayer(screen, o)].name.view());
+    --game.teams[screen.club].substitutionsLeft;
+}
+
+void applySubstitution(const SubstitutionScreen& screen) {
+    Team& team = game.teams[screen.club];
+    game.players[benchPlayer(screen.club, screen.incoming)].onPitch = 1;
+    game.players[pitchPlayer(screen, screen.outgoing)].onPitch = 0;
+    for (int place = screen.incoming; place < kBenchPlaces; ++place) team.bench[place] = team.bench[place + 1];
+    team.bench[kBenchPlaces] = 0;
+    computeElevenStrength(screen.club);
+}
+
+void showSubstitutions(int club, int opponent) {
+    if (!isHuman(club) || game.teams[club].substitutionsLeft == 0) return;
+    flushKeys();
+    SubstitutionScreen screen;
+    screen.club = club;
+    screen.opponent = opponent;
+    int key;
+    do {
+        buildPitchList(screen);
+        drawSubstitutions(screen);
+        do key = pollCommandKey();
+        while (key != kCmdEsc && !(key == kCmdF1 && game.teams[club].substitutionsLeft > 0));
+        if (key == kCmdF1) {
+            chooseIncoming(screen);
+            if (screen.incoming > 0) chooseOutgoing(screen);
+            if (screen.incoming > 0 && screen.outgoing > 0) {
+                applySubstitution(screen);
+                waitMs(2000);
+            }
+        }
+    } while (key != kCmdEsc);
+    setColour(-1);
+}

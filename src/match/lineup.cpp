@@ -1,0 +1,344 @@
+// Line-ups: the formation search, the computer's strongest eleven, the bench, the strength of
+// an eleven, the scorer tables and the players' condition after each half.
+#include "match/lineup.h"
+
+#include <cmath>
+
+#include "core/game_state.h"
+#include "core/rules.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kMaxForeigners = 4;   // foreigners allowed in the eleven, and in eleven and bench together
+constexpr int kElevenSize = 11;     // players on the pitch, goalkeeper included
+constexpr int kBenchSize = 5;       // substitutes named for a match
+constexpr int kTrialsPerAttempt = 80;
+constexpr int kAttempts = 3;
+constexpr int kTopStrength = 50;    // strength never rises above this
+constexpr double kTopFinishing = 5.0;
+constexpr int kFinishingDrifts = 30;
+constexpr int kGoalkeeperEntry = 99;   // the one scorer-table entry a goalkeeper can hold
+constexpr int kLastShareEntry = 90;    // the shares of the eleven fill entries 1..90 at most
+
+// The four positions in the order the position sums and the needed counts are kept.
+enum PositionIndex { kGk = 0, kDf = 1, kMd = 2, kAv = 3, kNoPosition = 4 };
+
+PositionIndex positionIndexOf(int player) {
+    if (playsAs(player, kGoalkeeper)) return kGk;
+    if (playsAs(player, kDefender)) return kDf;
+    if (playsAs(player, kMidfielder)) return kMd;
+    if (playsAs(player, kForward)) return kAv;
+    return kNoPosition;
+}
+
+bool isValidTeam(int team) { return team >= 1 && team <= kTeamCount; }
+
+int playerAtPlace(int team, int place) { return game.teams[team].squad[place]; }
+
+int squadSize(int team) {
+    int n = game.teams[team].squadCount;
+    if (n < 0) return 0;
+    return n > kMaxSquad ? kMaxSquad : n;
+}
+
+// What one trial of the formation search picked, kept so the best trial can be restored
+// without drawing again.
+struct TrialRecord {
+    bool picked[kMaxSquad + 1] = {};  // by squad place: chosen for the eleven
+    bool tried[kMaxSquad + 1] = {};   // by squad place: already looked at in this trial
+    int attack = 0;                   // the eleven's attack, when the trial completed the formation
+    int defence = 0;                  // the eleven's defence, likewise
+    int total = 0;                    // attack + defence; 0 for a trial that fell short
+};
+
+// One trial: random squad places until all are tried or the formation is complete.
+void runTrial(int team, const int needed[4], TrialRecord& trial) {
+    Team& club = game.teams[team];
+    int squadCount = squadSize(team);
+    int stillNeeded[4] = {needed[0], needed[1], needed[2], needed[3]};
+    int wanted = needed[0] + needed[1] + needed[2] + needed[3];
+    int sums[4] = {};
+    int foreigners = 0;
+    int triedCount = 0;
+    trial = TrialRecord{};
+    club.lineupCount = 0;
+    while (triedCount < squadCount && club.lineupCount < wanted) {
+        int k;
+        do {
+            k = randomInt(squadCount) + 1;
+        } while (trial.tried[k]);
+        trial.tried[k] = true;
+        ++triedCount;
+        int player = playerAtPlace(team, k);
+        bool foreign = isForeigner(player, team);
+        if (foreigners == kMaxForeigners && foreign) continue;
+        PositionIndex pos = positionIndexOf(player);
+        if (pos == kNoPosition || stillNeeded[pos] <= 0) continue;
+        --stillNeeded[pos];
+        sums[pos] += game.players[player].strength;
+        if (foreign) ++foreigners;
+        trial.picked[k] = true;
+        ++club.lineupCount;
+    }
+    if (club.lineupCount == wanted) {
+        trial.defence = elevenDefence(sums[kGk], sums[kDf], sums[kMd], sums[kAv]);
+        trial.attack = elevenAttack(sums[kDf], sums[kMd], sums[kAv]);
+        trial.total = trial.defence + trial.attack;
+    }
+}
+
+void clearSquadOnPitch(int team) {
+    for (int place = 1; place <= squadSize(team); ++place) game.players[playerAtPlace(team, place)].onPitch = 0;
+}
+
+int foreignersOnPitch(int team) {
+    int count = 0;
+    for (int place = 1; place <= squadSize(team); ++place) {
+        int player = playerAtPlace(team, place);
+        if (game.players[player].onPitch == 1 && isForeigner(player, team)) ++count;
+    }
+    return count;
+}
+
+// Puts the first goalkeeper of the highest strength on the pitch; his strength, or 0 without one.
+int fieldBestGoalkeeper(int team, int top, int& onField, int& foreigners) {
+    for (int s = top; s >= 1; --s)
+        for (int place = 1; place <= squadSize(team); ++place) {
+            int player = playerAtPlace(team, place);
+            if (!playsAs(player, kGoalkeeper) || game.players[player].strength != s) continue;
+            game.players[player].onPitch = 1;
+            ++onField;
+            if (isForeigner(player, team)) ++foreigners;
+            return s;
+        }
+    return 0;
+}
+
+// Fills the eleven with the strongest outfield players, squad order breaking ties.
+void fieldStrongestOutfield(int team, int top, int& onField, int& foreigners) {
+    for (int s = top; s >= 1; --s)
+        for (int place = 1; place <= squadSize(team); ++place) {
+            if (onField == kElevenSize) return;
+            int player = playerAtPlace(team, place);
+            if (playsAs(player, kGoalkeeper) || game.players[player].strength != s) continue;
+            bool foreign = isForeigner(player, team);
+            if (foreign && foreigners == kMaxForeigners) continue;
+            game.players[player].onPitch = 1;
+            ++onField;
+            if (foreign) ++foreigners;
+        }
+}
+
+// Sums of strength of the squad players on the pitch, by position.
+void pitchSums(int team, int sums[4]) {
+    for (int i = 0; i < 4; ++i) sums[i] = 0;
+    for (int place = 1; place <= squadSize(team); ++place) {
+        int player = playerAtPlace(team, place);
+        PositionIndex pos = positionIndexOf(player);
+        if (game.players[player].onPitch == 1 && pos != kNoPosition) sums[pos] += game.players[player].strength;
+    }
+}
+
+// Strength changes of one player after a half.
+void updatePlayerCondition(int player) {
+    Player& p = game.players[player];
+    bool onPitch = p.onPitch == 1;
+    if (!playsAs(player, kGoalkeeper)) {
+        if (onPitch) {
+            int r = randomInt(10);
+            if (r <= 3 && p.strength > 1) --p.strength;
+        } else if (p.strength < kTopStrength) {
+            ++p.strength;
+        }
+        return;
+    }
+    if (onPitch) {
+        int r = randomInt(10);
+        if (r <= 3 && p.strength > 1) --p.strength;
+    } else if (p.strength < kTopStrength) {
+        // A goalkeeper out of the side only sometimes recovers.
+        int r = randomInt(10);
+        if (r <= 3) ++p.strength;
+    }
+}
+
+void driftFinishing() {
+    int player = randomInt(kPlayerCount) + 1;
+    int r = randomInt(3);
+    double f = game.players[player].finishing + 1 - r;
+    if (f < 0) f = 0;
+    if (f > kTopFinishing) f = kTopFinishing;
+    game.players[player].finishing = f;
+}
+
+}  // namespace
+
+int averageStrength(int team, const char* position) {
+    if (!isValidTeam(team)) return 0;
+    int sum = 0;
+    int count = 0;
+    for (int place = 1; place <= squadSize(team); ++place) {
+        int player = playerAtPlace(team, place);
+        if (!playsAs(player, position)) continue;
+        sum += game.players[player].strength;
+        ++count;
+    }
+    return count == 0 ? 0 : sum / count;
+}
+
+int elevenDefence(int g, int df, int md, int av) {
+    return static_cast<int>(std::trunc(3.0 * g + 0.9 * df + 0.4 * md + 0.05 * av));
+}
+
+int elevenAttack(int df, int md, int av) { return static_cast<int>(std::trunc(0.1 * df + 0.6 * md + 0.95 * av)); }
+
+void computeElevenStrength(int team) {
+    int sums[4];
+    pitchSums(team, sums);
+    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(sums[kGk], sums[kDf], sums[kMd], sums[kAv]));
+    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+}
+
+void selectBestEleven(int team, int goalkeepers, int defenders, int midfielders, int forwards) {
+    TrialRecord trials[kTrialsPerAttempt + 1];  // by trial 1..80 of the current attempt
+    const int needed[4] = {goalkeepers, defenders, midfielders, forwards};
+    int best = 0;
+    int bestTrial = 0;
+    for (int attempt = 1; attempt <= kAttempts && best == 0; ++attempt)
+        for (int trial = 1; trial <= kTrialsPerAttempt; ++trial) {
+            runTrial(team, needed, trials[trial]);
+            if (trials[trial].total > best) {
+                best = trials[trial].total;
+                bestTrial = trial;
+            }
+        }
+
+    Team& club = game.teams[team];
+    if (bestTrial == 0) {
+        // No random order completed the formation (the foreigner limit can block a needed
+        // player every time): field the strongest eleven instead, so the match still has one.
+        clearSquadOnPitch(team);
+        selectStrongestEleven(team);
+        selectBench(team);
+        return;
+    }
+    club.attack = static_cast<std::int16_t>(trials[bestTrial].attack);
+    club.defence = static_cast<std::int16_t>(trials[bestTrial].defence);
+    for (int place = 1; place <= squadSize(team); ++place)
+        game.players[playerAtPlace(team, place)].onPitch = trials[bestTrial].picked[place] ? 1 : 0;
+    selectBench(team);
+}
+
+void selectStrongestEleven(int team) {
+    int top = 0;
+    for (int place = 1; place <= squadSize(team); ++place)
+        if (game.players[playerAtPlace(team, place)].strength > top) top = game.players[playerAtPlace(team, place)].strength;
+
+    int onField = 0;
+    int foreigners = 0;
+    int g = fieldBestGoalkeeper(team, top, onField, foreigners);
+    fieldStrongestOutfield(team, top, onField, foreigners);
+
+    int sums[4];
+    pitchSums(team, sums);
+    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(g, sums[kDf], sums[kMd], sums[kAv]));
+    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+}
+
+void selectBench(int team) {
+    static const char* const kBenchOrder[4] = {kDefender, kMidfielder, kForward, kGoalkeeper};
+    Team& club = game.teams[team];
+    int foreigners = foreignersOnPitch(team);
+    for (int i = 1; i <= kBenchSize; ++i) club.bench[i] = 0;
+    int filled = 0;
+    for (int s = kTopStrength; s >= 1; --s)
+        for (const char* position : kBenchOrder)
+            for (int place = 1; place <= squadSize(team); ++place) {
+                int player = playerAtPlace(team, place);
+                const Player& p = game.players[player];
+                if (filled >= kBenchSize) break;
+                if (p.onPitch == 1 || p.strength != s || !playsAs(player, position)) continue;
+                if (isForeigner(player, team)) {
+                    if (foreigners >= kMaxForeigners) continue;
+                    ++foreigners;
+                }
+                club.bench[++filled] = static_cast<std::int16_t>(place);
+            }
+    club.substitutionsLeft = static_cast<std::int16_t>(filled < 2 ? filled : 2);
+}
+
+std::int32_t scoringWeight(int player) {
+    const Player& p = game.players[player];
+    int factor = 0;
+    switch (positionIndexOf(player)) {
+        case kAv: factor = 12; break;
+        case kMd: factor = 6; break;
+        case kDf: factor = 1; break;
+        default: factor = 0; break;
+    }
+    return factor * p.strength * static_cast<std::int32_t>(std::trunc(p.finishing));
+}
+
+std::int32_t pitchScoringWeight(int team) {
+    std::int32_t sum = 0;
+    for (int place = 1; place <= squadSize(team); ++place) {
+        int player = playerAtPlace(team, place);
+        if (game.players[player].onPitch == 1) sum += scoringWeight(player);
+    }
+    return sum;
+}
+
+int scorerShare(int player, int team) {
+    return 100 * scoringWeight(player) / (pitchScoringWeight(team) + 1);
+}
+
+void buildScorerTable(int team) {
+    Team& club = game.teams[team];
+    for (int i = 1; i <= 100; ++i) club.scorerTable[i] = 0;
+
+    // Four tickets for every outfield player, so even a side without finishers has scorers.
+    int c = 0;
+    for (int place = 1; place <= squadSize(team); ++place) {
+        int player = playerAtPlace(team, place);
+        if (game.players[player].onPitch != 1) continue;
+        if (playsAs(player, kGoalkeeper)) {
+            if (randomInt(10) == 0) club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(player);
+            continue;
+        }
+        for (int i = 1; i <= 4; ++i)
+            if (c + i <= 100) club.scorerTable[c + i] = static_cast<std::int16_t>(player);
+        c += 4;
+    }
+
+    // Then the front of the table by scoring weight, walked from the end of the squad.
+    c = 0;
+    for (int place = squadSize(team); place >= 1; --place) {
+        int player = playerAtPlace(team, place);
+        if (game.players[player].onPitch != 1) continue;
+        int s = scorerShare(player, team);
+        if (s <= 0) continue;
+        for (int i = c + 1; i <= c + s; ++i)
+            if (i >= 1 && i <= kLastShareEntry) club.scorerTable[i] = static_cast<std::int16_t>(player);
+        c += s;
+    }
+}
+
+int drawScorer(int team) {
+    const Team& club = game.teams[team];
+    bool anyEntry = false;
+    for (int i = 1; i <= 100; ++i)
+        if (club.scorerTable[i] != 0) anyEntry = true;
+    // An empty table would never yield a name: the goal stands without a scorer.
+    if (!anyEntry) return 0;
+    int k;
+    do {
+        k = randomInt(100) + 1;
+    } while (club.scorerTable[k] == 0);
+    return club.scorerTable[k];
+}
+
+void updateCondition(int team) {
+    for (int place = 1; place <= squadSize(team); ++place) updatePlayerCondition(playerAtPlace(team, place));
+    for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing();
+}

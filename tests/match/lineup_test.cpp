@@ -1,0 +1,334 @@
+// Line-ups: the strongest eleven, the formation search, the bench, the strength formula, the
+// scorer tables and the players' condition after a half.
+#include "match/lineup.h"
+
+#include <vector>
+
+#include "core/rules.h"
+#include "platform/random.h"
+#include "squad_builder.h"
+#include "test_support.h"
+
+namespace {
+
+using LineupTest = GameTest;
+
+// Squad places of the club's players with onPitch = 1, in squad order.
+std::vector<int> placesOnPitch(int team) {
+    std::vector<int> places;
+    for (int place = 1; place <= game.teams[team].squadCount; ++place)
+        if (atPlace(team, place).onPitch == 1) places.push_back(place);
+    return places;
+}
+
+std::vector<int> benchPlaces(int team) {
+    std::vector<int> places;
+    for (int i = 1; i <= 5; ++i) places.push_back(game.teams[team].bench[i]);
+    return places;
+}
+
+// Six strong foreigners among the outfield players, and a weaker second goalkeeper.
+void buildSquadWithSixForeigners(bool foreignGoalkeeper) {
+    addPlayer(1, "gr", 30, foreignGoalkeeper);  // 1
+    addPlayer(1, "df", 40, true);               // 2
+    addPlayer(1, "md", 20);                     // 3
+    addPlayer(1, "av", 45, true);               // 4
+    addPlayer(1, "md", 44, true);               // 5
+    addPlayer(1, "df", 19);                     // 6
+    addPlayer(1, "av", 43, true);               // 7
+    addPlayer(1, "md", 42, true);               // 8
+    addPlayer(1, "df", 41, true);               // 9
+    addPlayer(1, "df", 18);                     // 10
+    addPlayer(1, "md", 17);                     // 11
+    addPlayer(1, "av", 16);                     // 12
+    addPlayer(1, "df", 15);                     // 13
+    addPlayer(1, "md", 14);                     // 14
+    addPlayer(1, "av", 13);                     // 15
+    addPlayer(1, "df", 12);                     // 16
+    addPlayer(1, "gr", 10);                     // 17
+}
+
+TEST_F(LineupTest, StrongestElevenKeepsToFourForeigners) {
+    buildSquadWithSixForeigners(false);
+    selectStrongestEleven(1);
+    // The four strongest foreigners (45, 44, 43, 42), then the six strongest home players.
+    EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}));
+    EXPECT_EQ(game.teams[1].defence, 191);  // 3x30 + 0.9x52 + 0.4x123 + 0.05x104 = 191.2
+    EXPECT_EQ(game.teams[1].attack, 177);   // 0.1x52 + 0.6x123 + 0.95x104 = 177.8
+}
+
+TEST_F(LineupTest, StrongestElevenWithAForeignGoalkeeperTakesThreeForeignOutfielders) {
+    buildSquadWithSixForeigners(true);
+    selectStrongestEleven(1);
+    EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(game.teams[1].defence, 180);
+    EXPECT_EQ(game.teams[1].attack, 161);
+}
+
+TEST_F(LineupTest, ElevenStrengthFormulaTruncatesTheSums) {
+    struct Case {
+        int g, df, md, av, defence, attack;
+    };
+    const Case cases[] = {
+        {17, 113, 97, 71, 195, 136},  // 195.05 and 136.95
+        {20, 120, 100, 80, 212, 148},
+        {0, 0, 0, 0, 0, 0},
+        {0, 1, 1, 1, 1, 1},           // 1.35 and 1.65
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(elevenDefence(c.g, c.df, c.md, c.av), c.defence) << c.g << " " << c.df << " " << c.md << " " << c.av;
+        EXPECT_EQ(elevenAttack(c.df, c.md, c.av), c.attack) << c.df << " " << c.md << " " << c.av;
+    }
+}
+
+TEST_F(LineupTest, AverageStrengthTruncatesAndIgnoresOtherPositions) {
+    addPlayer(2, "df", 10);
+    addPlayer(2, "df", 11);
+    addPlayer(2, "av", 30);
+    EXPECT_EQ(averageStrength(2, "df"), 10);
+    EXPECT_EQ(averageStrength(2, "av"), 30);
+    EXPECT_EQ(averageStrength(2, "gr"), 0);
+    EXPECT_EQ(averageStrength(33, "df"), 0);
+}
+
+// Eleven players on the pitch (places 1..11), then the given players off it.
+void fieldEleven(int team, int foreignersOnPitch) {
+    addPlayer(team, "gr", 20);
+    for (int i = 2; i <= 11; ++i) addPlayer(team, "md", 20, i <= foreignersOnPitch + 1);
+    for (int place = 1; place <= 11; ++place) atPlace(team, place).onPitch = 1;
+}
+
+TEST_F(LineupTest, BenchGoesByStrengthThenDefendersMidfieldersForwardsGoalkeepers) {
+    fieldEleven(1, 0);
+    addPlayer(1, "av", 30);  // 12
+    addPlayer(1, "gr", 30);  // 13
+    addPlayer(1, "md", 30);  // 14
+    addPlayer(1, "df", 30);  // 15
+    addPlayer(1, "df", 25);  // 16: no room left
+    addPlayer(1, "av", 35);  // 17
+    selectBench(1);
+    EXPECT_EQ(benchPlaces(1), (std::vector<int>{17, 15, 14, 12, 13}));
+    EXPECT_EQ(game.teams[1].substitutionsLeft, 2);
+}
+
+TEST_F(LineupTest, BenchCountsTheForeignersOnThePitchFirst) {
+    fieldEleven(1, 3);
+    addPlayer(1, "df", 40, true);  // 12: the fourth foreigner
+    addPlayer(1, "md", 39, true);  // 13: a fifth is not allowed
+    addPlayer(1, "av", 38);        // 14
+    selectBench(1);
+    EXPECT_EQ(benchPlaces(1), (std::vector<int>{12, 14, 0, 0, 0}));
+}
+
+TEST_F(LineupTest, SubstitutionsLeftIsTheBenchButAtMostTwo) {
+    const int benchSizes[][2] = {{0, 0}, {1, 1}, {2, 2}, {5, 2}};
+    for (const auto& c : benchSizes) {
+        resetEverything();
+        fieldEleven(1, 0);
+        for (int i = 0; i < c[0]; ++i) addPlayer(1, "df", 10);
+        game.teams[1].bench[5] = 9;  // a stale entry from the last match must go
+        selectBench(1);
+        EXPECT_EQ(game.teams[1].substitutionsLeft, c[1]) << c[0] << " on the bench";
+        if (c[0] < 5) EXPECT_EQ(game.teams[1].bench[5], 0);
+    }
+}
+
+// Goalkeeper, weak defender, strong defender: the formation 1-1-0-0 has two possible elevens.
+TEST_F(LineupTest, FormationSearchRestoresTheBestTrialWithoutDrawingAgain) {
+    addPlayer(1, "gr", 20);  // 1
+    addPlayer(1, "df", 10);  // 2
+    addPlayer(1, "df", 40);  // 3
+    std::vector<double> draws;
+    for (int trial = 1; trial <= 80; ++trial) {
+        if (trial == 2) {
+            draws.insert(draws.end(), {2, 0});  // strong defender, goalkeeper: 96 + 4
+        } else if (trial == 3) {
+            draws.insert(draws.end(), {1, 1, 0});  // a place already tried is drawn again
+        } else {
+            draws.insert(draws.end(), {1, 0});  // weak defender, goalkeeper: 69 + 1
+        }
+    }
+    randomQueueValues(draws);
+    randomStartLog();
+    selectBestEleven(1, 1, 1, 0, 0);
+    EXPECT_EQ(randomLog().size(), draws.size());  // one attempt; the bench draws nothing
+    for (const RandomDraw& d : randomLog()) EXPECT_EQ(d.range, 3);
+    EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 3}));
+    EXPECT_EQ(game.teams[1].defence, 96);
+    EXPECT_EQ(game.teams[1].attack, 4);
+    EXPECT_EQ(game.teams[1].lineupCount, 2);
+    EXPECT_EQ(benchPlaces(1), (std::vector<int>{2, 0, 0, 0, 0}));
+    EXPECT_EQ(game.teams[1].substitutionsLeft, 1);
+}
+
+TEST_F(LineupTest, FormationSearchFieldsTheFormationWithinTheForeignerLimit) {
+    const char* positions[] = {"gr", "gr", "df", "df", "df", "df", "df", "df", "md", "md",
+                               "md", "md", "md", "md", "av", "av", "av", "av"};
+    // Six foreigners, each stronger than any home player, so the best eleven wants them all.
+    for (int i = 0; i < 18; ++i) addPlayer(1, positions[i], 10 + i + (i % 3 == 0 ? 20 : 0), i % 3 == 0);
+    randomSeed(11);
+    selectBestEleven(1, 1, 4, 4, 2);
+    int counts[4] = {};
+    int foreigners = 0;
+    for (int place : placesOnPitch(1)) {
+        int player = game.teams[1].squad[place];
+        const char* codes[] = {"gr", "df", "md", "av"};
+        for (int k = 0; k < 4; ++k)
+            if (playsAs(player, codes[k])) ++counts[k];
+        if (isForeigner(player, 1)) ++foreigners;
+    }
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(counts[1], 4);
+    EXPECT_EQ(counts[2], 4);
+    EXPECT_EQ(counts[3], 2);
+    EXPECT_LE(foreigners, 4);
+    // The stored strengths are those of the eleven on the pitch.
+    int attack = game.teams[1].attack;
+    int defence = game.teams[1].defence;
+    computeElevenStrength(1);
+    EXPECT_EQ(game.teams[1].attack, attack);
+    EXPECT_EQ(game.teams[1].defence, defence);
+    EXPECT_EQ(game.teams[1].substitutionsLeft, 2);
+}
+
+TEST_F(LineupTest, AnImpossibleFormationFieldsTheStrongestElevenInstead) {
+    // 1-4-4-2 needs the foreign goalkeeper and all four foreign defenders: five foreigners.
+    addPlayer(1, "gr", 30, true);
+    for (int i = 0; i < 4; ++i) addPlayer(1, "df", 40 - i, true);  // 2..5
+    for (int i = 0; i < 4; ++i) addPlayer(1, "md", 20 + i);        // 6..9
+    addPlayer(1, "av", 25);                                         // 10
+    addPlayer(1, "av", 24);                                         // 11
+    for (int place = 1; place <= 11; ++place) atPlace(1, place).onPitch = 1;  // left from a cup leg
+    selectBestEleven(1, 1, 4, 4, 2);
+    // The goalkeeper and the three strongest defenders are the four foreigners allowed.
+    EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(game.teams[1].defence, elevenDefence(30, 40 + 39 + 38, 20 + 21 + 22 + 23, 25 + 24));
+    EXPECT_EQ(game.teams[1].attack, elevenAttack(40 + 39 + 38, 20 + 21 + 22 + 23, 25 + 24));
+    EXPECT_EQ(benchPlaces(1), (std::vector<int>{0, 0, 0, 0, 0}));  // no room for a fifth foreigner
+    EXPECT_EQ(game.teams[1].substitutionsLeft, 0);
+}
+
+TEST_F(LineupTest, ScoringWeightsFollowPositionStrengthAndWholeFinishing) {
+    int av = addPlayer(1, "av", 40, false, 3.7);
+    int md = addPlayer(1, "md", 30, false, 2.0);
+    int df = addPlayer(1, "df", 20, false, 1.9);
+    int gk = addPlayer(1, "gr", 30, false, 5.0);
+    int weak = addPlayer(1, "av", 50, false, 0.99);
+    EXPECT_EQ(scoringWeight(av), 1440);
+    EXPECT_EQ(scoringWeight(md), 360);
+    EXPECT_EQ(scoringWeight(df), 20);
+    EXPECT_EQ(scoringWeight(gk), 0);
+    EXPECT_EQ(scoringWeight(weak), 0);
+    for (int place = 1; place <= 4; ++place) atPlace(1, place).onPitch = 1;
+    EXPECT_EQ(pitchScoringWeight(1), 1820);
+    EXPECT_EQ(scorerShare(av, 1), 79);  // 144000 / 1821
+    EXPECT_EQ(scorerShare(md, 1), 19);
+    EXPECT_EQ(scorerShare(df, 1), 1);
+}
+
+// A goalkeeper at place 1 and ten outfield players at places 2..11 on the pitch.
+void fieldScorers(double forwardFinishing) {
+    addPlayer(1, "gr", 30, false, 5.0);
+    for (int i = 2; i <= 10; ++i) addPlayer(1, "df", 20, false, 0.5);
+    addPlayer(1, "av", 40, false, forwardFinishing);  // 11
+    addPlayer(1, "av", 50, false, 5.0);               // 12: not playing
+    addPlayer(1, "gr", 40);                           // 13: not playing, draws nothing
+    for (int place = 1; place <= 11; ++place) atPlace(1, place).onPitch = 1;
+}
+
+TEST_F(LineupTest, ScorerTableWithoutFinishersHoldsFourEntriesPerOutfieldPlayer) {
+    fieldScorers(0.0);
+    randomQueueValues({0});  // the goalkeeper's Random(10) gives him entry 99
+    randomStartLog();
+    buildScorerTable(1);
+    ASSERT_EQ(randomLog().size(), 1u);
+    EXPECT_EQ(randomLog()[0].range, 10);
+    const Team& club = game.teams[1];
+    for (int i = 1; i <= 100; ++i) {
+        int expected = 0;
+        if (i <= 40) expected = club.squad[2 + (i - 1) / 4];
+        if (i == 99) expected = club.squad[1];
+        EXPECT_EQ(club.scorerTable[i], expected) << "entry " << i;
+    }
+}
+
+TEST_F(LineupTest, ScorerTableGivesTheFrontEntriesByShareUpToNinety) {
+    fieldScorers(3.7);
+    atPlace(1, 6).position.chars[0] = 'm';  // place 6: a midfielder of weight 6 x 20 x 2
+    atPlace(1, 6).position.chars[1] = 'd';
+    atPlace(1, 6).finishing = 2.0;
+    atPlace(1, 2).finishing = 1.0;  // place 2: a defender of weight 20
+    randomQueueValues({3});         // no entry 99 for the goalkeeper
+    buildScorerTable(1);
+    // Weights 1440, 240, 20 of 1700: shares 84 (place 11), 14 (place 6), 1 (place 2); the last
+    // two reach past entry 90 and are cut there, so entry 99 stays free for a goalkeeper.
+    const Team& club = game.teams[1];
+    for (int i = 1; i <= 100; ++i) {
+        int expected = 0;
+        if (i <= 84) expected = club.squad[11];
+        else if (i <= 90) expected = club.squad[6];
+        EXPECT_EQ(club.scorerTable[i], expected) << "entry " << i;
+    }
+}
+
+TEST_F(LineupTest, DrawScorerRedrawsEmptyEntriesAndGivesNobodyForAnEmptyTable) {
+    EXPECT_EQ(drawScorer(1), 0);
+    game.teams[1].scorerTable[99] = 77;
+    randomQueueValues({4, 98});  // entry 5 is empty, entry 99 holds the goalkeeper
+    randomStartLog();
+    EXPECT_EQ(drawScorer(1), 77);
+    EXPECT_EQ(randomLog().size(), 2u);
+}
+
+TEST_F(LineupTest, ConditionFallsWithPlayRisesWithRestAndFinishingDrifts) {
+    struct Case {
+        const char* position;
+        bool onPitch;
+        int strength;
+        int draw;       // the Random(10) the player takes, -1 for none
+        int expected;
+    };
+    const Case cases[] = {
+        {"df", true, 1, 0, 1},       // never below 1
+        {"md", true, 20, 3, 19},
+        {"av", true, 20, 4, 20},
+        {"df", false, 50, -1, 50},   // never above 50
+        {"av", false, 30, -1, 31},   // rest always helps an outfield player
+        {"gr", true, 10, 2, 9},
+        {"gr", false, 49, 3, 50},    // a resting goalkeeper only four times in ten
+        {"gr", false, 20, 4, 20},
+        {"gr", false, 50, -1, 50},
+    };
+    std::vector<double> draws;
+    for (const Case& c : cases) {
+        addPlayer(1, c.position, c.strength);
+        atPlace(1, game.teams[1].squadCount).onPitch = c.onPitch ? 1 : 0;
+        if (c.draw >= 0) draws.push_back(c.draw);
+    }
+    game.players[300].finishing = 5.0;
+    game.players[301].finishing = 0.0;
+    game.players[302].finishing = 2.5;
+    game.players[512].finishing = 1.5;
+    const double drifts[][2] = {{299, 0}, {300, 2}, {301, 1}, {301, 0}};  // player - 1, r
+    for (const auto& d : drifts) draws.insert(draws.end(), {d[0], d[1]});
+    for (int i = 4; i < 30; ++i) draws.insert(draws.end(), {511, 1});  // player 512, no change
+    randomQueueValues(draws);
+    randomStartLog();
+    updateCondition(1);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(atPlace(1, static_cast<int>(i) + 1).strength, cases[i].expected) << "case " << i;
+    EXPECT_DOUBLE_EQ(game.players[300].finishing, 5.0);
+    EXPECT_DOUBLE_EQ(game.players[301].finishing, 0.0);
+    EXPECT_DOUBLE_EQ(game.players[302].finishing, 3.5);
+    EXPECT_DOUBLE_EQ(game.players[512].finishing, 1.5);
+    const auto& log = randomLog();
+    ASSERT_EQ(log.size(), draws.size());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        std::size_t afterStrength = i < 6 ? 0 : i - 6;
+        int expectedRange = i < 6 ? 10 : (afterStrength % 2 == 0 ? 512 : 3);
+        EXPECT_EQ(log[i].range, expectedRange) << "draw " << i;
+    }
+}
+
+}  // namespace

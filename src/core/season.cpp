@@ -50,10 +50,6 @@ void playCupLegAfter(int round) {
     }
 }
 
-void giveStartingMoney() {
-    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].money = 610000 - 10000 * t;
-}
-
 // One season, from its start (skipped once after a load) to the pause after its end.
 void playSeason() {
     if (game.resumeRound == 0) {
@@ -98,6 +94,10 @@ void ageStandsOf(Team& team) {
 }
 
 }  // namespace
+
+void giveStartingMoney() {
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].money = 610000 - 10000 * t;
+}
 
 void setSeasonLimit(int seasons) { seasonLimit = seasons; }
 int seasonsPlayed() { return seasonsDone; }

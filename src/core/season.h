@@ -3,6 +3,8 @@
 
 // The program's entry: a new or loaded game, its starting money, then season after season.
 void mainSequence();
+// The money of a new game: 610000 less 10000 for every slot, so club 1 gets 600000.
+void giveStartingMoney();
 // The season-start reset of the table counters, cup flags and season goals.
 void startSeason();
 // Recomputes the top-scorer list and every player's rank in it.

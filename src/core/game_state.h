@@ -27,6 +27,7 @@ struct GateRecord {
     std::int16_t ticketPrice = 0;  // price charged per ticket
 };
 
+// A club in its slot: everything it owns moves with the record when slots are swapped.
 struct Team {
     ShortString<14> name;                       // club name; from the clubs file
     ShortString<3> nationality;                 // the club's nationality code; players with another one are foreigners
@@ -111,10 +112,10 @@ struct HonourRecord {
 };
 
 struct GameState {
-    OneBased<Team, kTeamCount> teams;
-    OneBased<Player, kPlayerCount> players;
-    OneBased<Coach, kCoachCount> coaches;
-    OneBased<TransferRecord, kTransferCount> transfers;
+    OneBased<Team, kTeamCount> teams;            // the clubs by slot; slots 1..8 division 1 .. 25..32 division 4
+    OneBased<Player, kPlayerCount> players;      // every player of the game, each in exactly one squad
+    OneBased<Coach, kCoachCount> coaches;        // 32 at the clubs, the others free
+    OneBased<TransferRecord, kTransferCount> transfers;  // the last transfers, oldest first
     OneBased<HonourRecord, kHonourCount> leagueChampions;  // filled from the end, entry 20 the newest
     OneBased<HonourRecord, kHonourCount> cupWinners;       // filled from entry 1 upward
 

@@ -1,0 +1,219 @@
+// The scores of a league round: expected goals, dice, minutes, results and the tables.
+#include "match/simulation.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/game_state.h"
+#include "core/rules.h"
+#include "match/fixtures.h"
+#include "match/lineup.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kMaxGoals = 11;        // no club scores more than this in one match
+constexpr int kMinutes = 90;         // one block of goalMinute per division
+constexpr int kSortPasses = 20;
+
+// The home and away club of match k (1..4, listing order) of a division in round currentRound.
+int homeClubOf(int division, int match) { return slotAtPosition(2 * match - 1) + firstTeamOf(division) - 1; }
+int awayClubOf(int division, int match) { return slotAtPosition(2 * match) + firstTeamOf(division) - 1; }
+
+int clampGoals(double expected) {
+    int goals = static_cast<int>(std::trunc(expected));
+    if (goals < 0) return 0;
+    return goals > kMaxGoals ? kMaxGoals : goals;
+}
+
+// Every draw that gives 0 is a chance taken.
+int rollChances(int chances) {
+    int goals = 0;
+    for (int i = 0; i < chances; ++i)
+        if (randomInt(3) == 0) ++goals;
+    return goals;
+}
+
+void simulateMatch(int home, int away) {
+    Team& h = game.teams[home];
+    Team& a = game.teams[away];
+    h.matchGoals = 0;
+    a.matchGoals = 0;
+    int eH = expectedHomeGoals(home, away);
+    int eA = expectedAwayGoals(home, away);
+    h.matchGoals = static_cast<std::int16_t>(h.matchGoals + rollChances(eH));
+    a.matchGoals = static_cast<std::int16_t>(a.matchGoals + rollChances(eA));
+    if (randomInt(5) == 0) ++h.matchGoals;
+    if (randomInt(5) == 0) ++h.matchGoals;
+    if (randomInt(8) == 0) ++a.matchGoals;
+    if (randomInt(8) < 3) {
+        ++h.matchGoals;
+        ++a.matchGoals;
+    }
+}
+
+// Drops the oldest letter and appends the newest.
+void pushForm(int team, char letter) {
+    Team& club = game.teams[team];
+    for (int i = 1; i <= 4; ++i) club.form[i] = club.form[i + 1];
+    club.form[5] = static_cast<std::uint8_t>(letter);
+}
+
+void recordMatch(int home, int away) {
+    Team& h = game.teams[home];
+    Team& a = game.teams[away];
+    int hGoals = h.matchGoals;
+    int aGoals = a.matchGoals;
+    if (hGoals > aGoals) {
+        ++h.wins;
+        ++a.defeats;
+        h.points = static_cast<std::int16_t>(h.points + 2);
+        pushForm(home, 'v');
+        pushForm(away, 'd');
+        creditCoach(home, 2);
+    } else if (aGoals > hGoals) {
+        ++h.defeats;
+        ++a.wins;
+        a.points = static_cast<std::int16_t>(a.points + 2);
+        pushForm(home, 'd');
+        pushForm(away, 'v');
+        creditCoach(away, 3);
+    } else {
+        ++h.draws;
+        ++a.draws;
+        ++h.points;
+        ++a.points;
+        pushForm(home, 'e');
+        pushForm(away, 'e');
+        creditCoach(home, 1);
+        creditCoach(away, 2);
+    }
+    h.goalsFor = static_cast<std::int16_t>(h.goalsFor + hGoals);
+    h.goalsAgainst = static_cast<std::int16_t>(h.goalsAgainst + aGoals);
+    a.goalsFor = static_cast<std::int16_t>(a.goalsFor + aGoals);
+    a.goalsAgainst = static_cast<std::int16_t>(a.goalsAgainst + hGoals);
+    h.roundGoalsFor[game.currentRound] = static_cast<std::int16_t>(hGoals);
+    h.roundGoalsAgainst[game.currentRound] = static_cast<std::int16_t>(aGoals);
+    a.roundGoalsFor[game.currentRound] = static_cast<std::int16_t>(aGoals);
+    a.roundGoalsAgainst[game.currentRound] = static_cast<std::int16_t>(hGoals);
+}
+
+// Membership drifts a tenth of the way towards a target set by the club's slot and place.
+void driftSupporters(int team) {
+    Team& club = game.teams[team];
+    std::int32_t target = randomInt(3000) + static_cast<std::int32_t>(std::trunc((64 - 1.5 * (club.tablePosition + team)) * 1000));
+    std::int32_t supporters = club.supporters;
+    supporters += static_cast<std::int32_t>(std::trunc((target - supporters) * 0.1));
+    // Only a corrupt table place could leave the field's range; keep it a valid count.
+    if (supporters < 0) supporters = 0;
+    if (supporters > 65535) supporters = 65535;
+    club.supporters = static_cast<std::uint16_t>(supporters);
+}
+
+// The club of the division at that table place, or 0.
+int clubAtPlace(int division, int place) {
+    for (int t = firstTeamOf(division); t < firstTeamOf(division) + 8; ++t)
+        if (game.teams[t].tablePosition == place) return t;
+    return 0;
+}
+
+// True when y stands ahead of x: points, goal difference, goals scored, wins.
+bool isAhead(const Team& y, const Team& x) {
+    if (y.points != x.points) return y.points > x.points;
+    int yDifference = y.goalsFor - y.goalsAgainst;
+    int xDifference = x.goalsFor - x.goalsAgainst;
+    if (yDifference != xDifference) return yDifference > xDifference;
+    if (y.goalsFor != x.goalsFor) return y.goalsFor > x.goalsFor;
+    return y.wins > x.wins;
+}
+
+void sortDivision(int division) {
+    if (game.currentRound == 1)
+        for (int s = 1; s <= 8; ++s) game.teams[firstTeamOf(division) + s - 1].tablePosition = static_cast<std::int16_t>(s);
+    for (int pass = 1; pass <= kSortPasses; ++pass)
+        for (int p = 1; p <= 7; ++p) {
+            int x = clubAtPlace(division, p);
+            int y = clubAtPlace(division, p + 1);
+            if (x == 0 || y == 0 || !isAhead(game.teams[y], game.teams[x])) continue;
+            game.teams[x].tablePosition = static_cast<std::int16_t>(p + 1);
+            game.teams[y].tablePosition = static_cast<std::int16_t>(p);
+        }
+}
+
+}  // namespace
+
+int formBalance(int team) {
+    int balance = 0;
+    for (int i = 1; i <= 5; ++i) {
+        if (game.teams[team].form[i] == 'v') ++balance;
+        if (game.teams[team].form[i] == 'd') --balance;
+    }
+    return balance;
+}
+
+void creditCoach(int club, int points) {
+    int coach = game.teams[club].coach;
+    if (coach < 1 || coach > kCoachCount) return;
+    double squadStrength = averageStrength(club, kGoalkeeper) + averageStrength(club, kDefender) +
+                           averageStrength(club, kMidfielder) + averageStrength(club, kForward) / 4.0;
+    // A squad without players has no strength to weigh the result by: no merit then.
+    if (squadStrength <= 0) return;
+    game.coaches[coach].merit += points / squadStrength;
+}
+
+double divisionDivisor(int division) {
+    static const double kDivisor[4] = {2.0, 1.5, 1.0, 0.9};
+    return kDivisor[division - 1];
+}
+
+int expectedHomeGoals(int home, int away) {
+    const Team& h = game.teams[home];
+    const Team& a = game.teams[away];
+    int term = 3 * (h.attack + 11 * formBalance(home)) - a.defence;
+    return clampGoals(static_cast<double>(term) / 40.0 / divisionDivisor(divisionOf(home)));
+}
+
+int expectedAwayGoals(int home, int away) {
+    const Team& h = game.teams[home];
+    const Team& a = game.teams[away];
+    double term = 2.5 * (a.attack + 7 * formBalance(away)) - h.defence;
+    return clampGoals(term / 60.0 / divisionDivisor(divisionOf(home)));
+}
+
+void simulateRoundGoals() {
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
+    for (int d = 1; d <= 4; ++d)
+        for (int k = 1; k <= 4; ++k) simulateMatch(homeClubOf(d, k), awayClubOf(d, k));
+}
+
+void spreadGoalMinutes() {
+    for (int i = 1; i <= 4 * kMinutes; ++i) game.goalMinute[i] = 0;
+    for (int d = 1; d <= 4; ++d)
+        for (int t = firstTeamOf(d); t < firstTeamOf(d) + 8; ++t) {
+            Team& club = game.teams[t];
+            if (club.matchGoals <= 0) continue;
+            if (club.matchGoals > kMaxGoals) club.matchGoals = kMaxGoals;
+            for (int goal = 1; goal <= club.matchGoals; ++goal) {
+                int m;
+                do {
+                    m = randomInt(kMinutes) + 1;
+                } while (game.goalMinute[kMinutes * (d - 1) + m] != 0);
+                game.goalMinute[kMinutes * (d - 1) + m] = static_cast<std::int16_t>(t);
+            }
+        }
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
+}
+
+void recordRoundResults() {
+    for (int d = 1; d <= 4; ++d)
+        for (int k = 1; k <= 4; ++k) recordMatch(homeClubOf(d, k), awayClubOf(d, k));
+    for (int t = 1; t <= kTeamCount; ++t) {
+        int coach = game.teams[t].coach;
+        if (coach >= 1 && coach <= kCoachCount) ++game.coaches[coach].gamesCoached;
+    }
+    for (int t = 1; t <= kTeamCount; ++t) driftSupporters(t);
+}
+
+void sortDivisionTables() {
+    for (int d = 1; d <= 4; ++d) sortDivision(d);
+}

@@ -1,0 +1,125 @@
+// The free-text line field (names, file names) and the bounded number field (money).
+#include "screen/input.h"
+
+#include <algorithm>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "screen/command_keys.h"
+
+namespace {
+
+constexpr int kExtendedPrefix = 0;
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+constexpr int kLastFieldColumn = 77;  // the field never reaches the last three columns
+constexpr int kMaxLineLength = 255;
+constexpr int kNumberWidth = 8;
+
+// Moves the cursor n columns left on its row (not past the window's first column).
+void cursorBack(int n) { consoleGotoXY(std::max(1, consoleWhereX() - n), consoleWhereY()); }
+
+// Cursor left, a blank over the last character, cursor left again.
+void eraseLastShown() {
+    cursorBack(1);
+    consoleWriteChar(' ');
+    cursorBack(1);
+}
+
+// Blanks over the n characters left of the cursor; the cursor ends at their first column.
+void eraseShown(int n) {
+    cursorBack(n);
+    consoleWriteRepeated(' ', n);
+    cursorBack(n);
+}
+
+// Discards the keys typed meanwhile and returns the last of them, or key when there were none.
+int lastOfTypeahead(int key) {
+    while (keyBuffered()) key = readKey();
+    return key;
+}
+
+}  // namespace
+
+std::string readLine(int maxLength, TextView initial) {
+    maxLength = std::min(maxLength, kMaxLineLength);
+    consoleWrite(initial);
+    std::string text(reinterpret_cast<const char*>(initial.bytes), static_cast<std::size_t>(initial.length));
+    bool edited = false;
+    int key;
+    do {
+        key = readKey();
+        if (key == kExtendedPrefix) {  // ignored whole: its scan code is no Enter or Esc
+            readKey();
+            key = -1;
+            continue;
+        }
+        if (key >= 32) {
+            // Until the field is edited its text is about to be replaced, so room is measured
+            // from where the field starts: typing over a pre-filled text of full length works.
+            int column = edited ? consoleWhereX() : consoleWhereX() - static_cast<int>(text.size());
+            int length = edited ? static_cast<int>(text.size()) : 0;
+            if (column <= kLastFieldColumn && length < maxLength) {
+                if (!edited) {
+                    eraseShown(static_cast<int>(text.size()));
+                    text.clear();
+                    edited = true;
+                }
+                text.push_back(static_cast<char>(key));
+                consoleWriteChar(static_cast<std::uint8_t>(key));
+                key = lastOfTypeahead(key);  // only Backspace, Enter or Esc of it still act
+            }
+        }
+        if (key == kBackspace && !text.empty()) {
+            edited = true;
+            eraseLastShown();
+            text.pop_back();
+            key = lastOfTypeahead(key);  // only Enter or Esc of it still act
+        }
+    } while (key != kEnter && key != kEsc);
+    flushKeys();
+    if (key == kEsc) {
+        int end = consoleWhereX();
+        cursorBack(static_cast<int>(text.size()));
+        while (consoleWhereX() < end) consoleWriteChar(' ');
+        text.clear();
+    }
+    return text;
+}
+
+std::int32_t readNumber(std::int32_t minimum, std::int32_t maximum) {
+    flushKeys();
+    const int fieldX = consoleWhereX();
+    const int fieldY = consoleWhereY();
+    for (;;) {
+        consoleWriteRepeated(' ', kNumberWidth);
+        consoleGotoXY(fieldX, fieldY);
+        std::string digits;
+        int key;
+        do {
+            key = readKey();
+            if (key == kExtendedPrefix) {  // a scan code is no digit, Enter or Esc, whatever its value
+                readKey();
+                key = -1;
+                continue;
+            }
+            if (key >= '0' && key <= '9' && static_cast<int>(digits.size()) < kNumberWidth) {
+                digits.push_back(static_cast<char>(key));
+                consoleWriteChar(static_cast<std::uint8_t>(key));
+            } else if (key == kBackspace && !digits.empty()) {
+                eraseLastShown();
+                digits.pop_back();
+            }
+        } while (key != kEnter && key != kEsc);
+        std::int32_t value = 0;
+        for (char d : digits) value = value * 10 + (d - '0');  // at most 8 digits: no overflow
+        if (key == kEsc) {
+            value = 0;
+            consoleGotoXY(fieldX, fieldY);
+            consoleWriteChar('0');
+        }
+        if (value >= minimum && value <= maximum) return value;
+        consoleGotoXY(fieldX, fieldY);
+    }
+}

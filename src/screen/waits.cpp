@@ -1,0 +1,26 @@
+// Timed waits on the time-of-day clock, and the wrapping 32-bit money arithmetic.
+#include "screen/waits.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+
+void waitMs(std::int32_t ms) {
+    const long start = clockHundredths();
+    const long target = ms / 10;  // the wait ends once more hundredths than this have passed
+    clockAnnounceWait(ms);
+    for (;;) {
+        long passed = clockHundredths() - start;
+        if (passed < 0) passed += kHundredthsPerDay;  // the clock went past midnight
+        if (passed > target) return;
+        clockSleepMs(std::max(10L, (target + 1 - passed) * 10));
+    }
+}
+
+void addLongint(std::int32_t& value, std::int32_t amount) {
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(amount));
+}
+
+void subtractLongint(std::int32_t& value, std::int32_t amount) {
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(amount));
+}

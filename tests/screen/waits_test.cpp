@@ -1,0 +1,57 @@
+// Timed waits and the wrapping 32-bit money arithmetic.
+#include "screen/waits.h"
+
+#include <climits>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "test_support.h"
+
+namespace {
+
+class WaitsTest : public GameTest {};
+
+long hundredthsSince(long start) {
+    long passed = clockHundredths() - start;
+    return passed < 0 ? passed + kHundredthsPerDay : passed;
+}
+
+TEST_F(WaitsTest, SevenSecondsAcrossMidnight) {
+    clockUseVirtual(kHundredthsPerDay - 300);
+    std::vector<long> announced;
+    onWait([&](long ms) { announced.push_back(ms); });
+    typeText("ab");
+    waitMs(7000);
+    EXPECT_LT(clockHundredths(), 500);  // past midnight
+    EXPECT_EQ(hundredthsSince(kHundredthsPerDay - 300), 701);
+    EXPECT_EQ(announced, std::vector<long>{7000});  // shown to a tracing driver once
+    EXPECT_EQ(keyboardQueued(), 2);                  // the keys stay for the next read
+    EXPECT_EQ(readKey(), 'a');
+}
+
+TEST_F(WaitsTest, ShortAndNegativeWaits) {
+    const struct {
+        int ms;
+        long hundredths;  // how far the clock moves
+    } cases[] = {{0, 1}, {9, 1}, {10, 2}, {2000, 201}, {-50, 0}};
+    for (const auto& c : cases) {
+        long start = clockHundredths();
+        waitMs(c.ms);
+        EXPECT_EQ(hundredthsSince(start), c.hundredths) << c.ms;
+    }
+}
+
+TEST_F(WaitsTest, LongintArithmeticWrapsAt32Bits) {
+    std::int32_t money = 1000;
+    addLongint(money, -2500);
+    EXPECT_EQ(money, -1500);
+    subtractLongint(money, 500);
+    EXPECT_EQ(money, -2000);
+    std::int32_t top = INT32_MAX;
+    addLongint(top, 1);
+    EXPECT_EQ(top, INT32_MIN);
+    subtractLongint(top, 1);
+    EXPECT_EQ(top, INT32_MAX);
+}
+
+}  // namespace

@@ -1,14 +1,347 @@
-// Placeholder until the ncursesw presenter lands: reports that no terminal is usable.
+// The terminal presenter on ncursesw. The in-memory console is the truth: whenever the game
+// waits (for a key, a poll or time) its changed cells are copied into curses and refreshed, and
+// whatever the user typed meanwhile is decoded into the DOS keyboard queue. Nothing spins: every
+// wait blocks in curses' own poll on the terminal, which a resize (SIGWINCH) also wakes.
 #include "platform/terminal_presenter.h"
 
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+
+#include <chrono>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <langinfo.h>
+#include <string>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_restore.h"
+
+namespace {
+
+constexpr double kAnimationStepMs = 2.5;  // a box's 40 opening steps take about 0.1 s
+constexpr int kPollMs = 20;               // keyPressed: long enough to idle, short enough to feel instant
+constexpr int kEscapeDelayMs = 25;        // a lone Esc is told from the start of a key's sequence
+constexpr int kExitInterrupted = 130;     // Ctrl+C, as a shell reports SIGINT
+
+struct TerminalState {
+    bool active = false;              // curses owns the terminal
+    SCREEN* screen = nullptr;         // the curses screen on standard input and output
+    FunctionKeyNumbering numbering = FunctionKeyNumbering::Xterm;
+    FunctionKeyPrefix prefix;         // a Ctrl+F function key being typed
+    ConsoleCell shown[kScreenWidth * kScreenHeight]{};  // the cells curses holds now
+    bool shownValid = false;          // false: every cell must be drawn again
+    int shownCursor = -1;             // the cursor cell curses holds now (row * 80 + column)
+} state;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool screenFits() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
+
+void fail(const char* message) {
+    std::fputs(message, stderr);
+    std::fputc('\n', stderr);
+}
+
+// ----- showing the console
+
+void drawCell(int index, ConsoleCell cell) {
+    CellLook look = lookOfAttribute(cell.attribute);
+    wchar_t text[2] = {look.blank ? L' ' : static_cast<wchar_t>(displayGlyph(cell.character)), L'\0'};
+    cchar_t shape;
+    setcchar(&shape, text, static_cast<attr_t>(look.attributes), look.pair, nullptr);
+    mvwadd_wch(stdscr, index / kScreenWidth, index % kScreenWidth, &shape);  // the last cell returns ERR, but is drawn
+}
+
+int consoleCursorCell() {
+    int x1, y1, x2, y2;
+    consoleGetWindow(x1, y1, x2, y2);
+    int x = x1 + consoleWhereX() - 1, y = y1 + consoleWhereY() - 1;
+    if (x > kScreenWidth) x = kScreenWidth;
+    if (y > kScreenHeight) y = kScreenHeight;
+    return (y - 1) * kScreenWidth + (x - 1);
+}
+
+// Copies the changed cells into curses and refreshes when anything changed.
+void drawConsole() {
+    const ConsoleCell* cells = consoleCells();
+    bool changed = false;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+        if (state.shownValid && cells[i].character == state.shown[i].character && cells[i].attribute == state.shown[i].attribute)
+            continue;
+        drawCell(i, cells[i]);
+        state.shown[i] = cells[i];
+        changed = true;
+    }
+    state.shownValid = true;
+    int cursor = consoleCursorCell();
+    if (!changed && cursor == state.shownCursor) return;
+    state.shownCursor = cursor;
+    wmove(stdscr, cursor / kScreenWidth, cursor % kScreenWidth);
+    wrefresh(stdscr);
+}
+
+void forgetShownCells() {
+    state.shownValid = false;
+    state.shownCursor = -1;
+}
+
+void drawTooSmall() {
+    werase(stdscr);
+    attrset(A_NORMAL);
+    char line[96];
+    std::snprintf(line, sizeof line, "Bolaro needs an 80 x 25 terminal; this one is %d x %d.", COLS, LINES);
+    mvaddnstr(0, 0, line, COLS);
+    if (LINES > 1) mvaddnstr(1, 0, "Please enlarge the window (Ctrl+C quits).", COLS);
+    wrefresh(stdscr);
+}
+
+void readOneEvent(int timeoutMs);
+
+// Shows the console; while the terminal is too small, shows a message instead and waits for it
+// to grow, keys but Ctrl+C ignored. Returns the milliseconds spent waiting for the resize.
+double present() {
+    if (screenFits()) {
+        drawConsole();
+        return 0;
+    }
+    Clock::time_point start = Clock::now();
+    while (!screenFits()) {
+        drawTooSmall();
+        readOneEvent(-1);
+    }
+    werase(stdscr);
+    forgetShownCells();
+    drawConsole();
+    return millisecondsSince(start);
+}
+
+void repaint() {
+    clearok(stdscr, TRUE);
+    forgetShownCells();
+    if (screenFits()) drawConsole();
+}
+
+// ----- reading keys
+
+void queueKey(DosKey key) {
+    if (key.code < 0 || !screenFits()) return;
+    if (key.extended)
+        keyboardPushExtended(static_cast<std::uint8_t>(key.code));
+    else
+        keyboardPush(static_cast<std::uint8_t>(key.code));
+}
+
+void cancelPrefix() {
+    state.prefix.stage = 0;
+    beep();
+}
+
+void handleKeyCode(int keyCode) {
+    if (keyCode == KEY_RESIZE) {
+        werase(stdscr);
+        forgetShownCells();
+        return;
+    }
+    DosKey key = dosKeyOfKeyCode(keyCode, state.numbering);
+    if (state.prefix.stage != 0) {
+        cancelPrefix();  // a function key after Ctrl+F is not part of the prefix
+        return;
+    }
+    queueKey(key);
+}
+
+void handleCharacter(char32_t typed);
+
+// An Esc, unless an ordinary character came with it at once: that pair is Alt with a key on a
+// terminal whose Alt sends ESC first (no person types Esc and a letter within the escape delay).
+// The game has no use for Alt with a letter, and its ESC must not act as Esc.
+void handleEscape() {
+    wtimeout(stdscr, 0);
+    wint_t next;
+    int got = wget_wch(stdscr, &next);
+    if (got == OK && next >= 32 && next != 127) return;
+    queueKey(DosKey{false, 27});
+    if (got == KEY_CODE_YES)
+        handleKeyCode(static_cast<int>(next));
+    else if (got == OK)
+        handleCharacter(static_cast<char32_t>(next));
+}
+
+void handleCharacter(char32_t typed) {
+    if (typed == kCtrlC) {
+        exitProgram(kExitInterrupted);
+    }
+    if (typed == kCtrlL) {
+        repaint();
+        return;
+    }
+    int scanCode = 0;
+    switch (prefixFeed(state.prefix, typed, scanCode)) {
+        case PrefixStep::NotMine: break;
+        case PrefixStep::Pending: return;
+        case PrefixStep::Complete: queueKey(DosKey{true, scanCode}); return;
+        case PrefixStep::Cancelled: beep(); return;
+    }
+    if (typed == 27)
+        handleEscape();
+    else
+        queueKey(dosKeyOfCharacter(typed));
+}
+
+// Waits up to timeoutMs (-1: without limit) for one key or resize and decodes it.
+void readOneEvent(int timeoutMs) {
+    wtimeout(stdscr, timeoutMs);
+    wint_t event;
+    int got = wget_wch(stdscr, &event);
+    if (got == KEY_CODE_YES)
+        handleKeyCode(static_cast<int>(event));
+    else if (got == OK)
+        handleCharacter(static_cast<char32_t>(event));
+}
+
+// Decodes every key that has already arrived, so typeahead reaches the queue in one go.
+void readWaitingEvents() {
+    for (;;) {
+        wtimeout(stdscr, 0);
+        wint_t event;
+        int got = wget_wch(stdscr, &event);
+        if (got == ERR) return;
+        if (got == KEY_CODE_YES)
+            handleKeyCode(static_cast<int>(event));
+        else
+            handleCharacter(static_cast<char32_t>(event));
+    }
+}
+
+// ----- start-up
+
+// Curses needs a UTF-8 character type to read and write the glyphs; the numeric conventions
+// stay "C" so that nothing else in the game changes.
+void chooseUtf8Locale() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0)) return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+// Checks TERM names a terminal that can place the cursor, without curses printing anything.
+bool terminalTypeUsable(const char* termName) {
+    int status = 0;
+    if (setupterm(const_cast<char*>(termName), STDOUT_FILENO, &status) != OK) return false;
+    char capName[] = "cup";
+    const char* cup = tigetstr(capName);
+    bool usable = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    return usable;
+}
+
+void setUpModes() {
+    raw();  // Ctrl+C arrives as a byte: it ends the program through exitProgram
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    set_escdelay(kEscapeDelayMs);
+    curs_set(1);
+}
+
+void stopAtExit() { terminalStop(); }
+
+}  // namespace
 
 bool terminalStart() {
-    std::fputs("bolaro: the terminal presenter is not built yet\n", stderr);
-    return false;
+    if (state.active) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        fail("bolaro: standard input and output must be a terminal (for a run without one, use --script FILE)");
+        return false;
+    }
+    const char* termName = std::getenv("TERM");
+    if (termName == nullptr || *termName == '\0') {
+        fail("bolaro: TERM is not set, so the terminal cannot be used");
+        return false;
+    }
+    chooseUtf8Locale();
+    if (!terminalTypeUsable(termName)) {
+        std::fprintf(stderr, "bolaro: the terminal type \"%s\" is unknown or cannot place the cursor\n", termName);
+        return false;
+    }
+    terminalSaveModes();
+    state.screen = newterm(termName, stdout, stdin);
+    if (state.screen == nullptr) {
+        std::fprintf(stderr, "bolaro: the terminal \"%s\" could not be started\n", termName);
+        return false;
+    }
+    set_term(state.screen);
+    setUpModes();
+    terminalColoursStart();
+    terminalDefineKeySequences();
+    state.numbering = terminalFunctionKeyNumbering();
+    state.prefix = {};
+    forgetShownCells();
+    terminalArmRestore();
+    state.active = true;
+    static bool exitHookSet = false;
+    if (!exitHookSet) exitHookSet = std::atexit(stopAtExit) == 0;
+    return true;
 }
-void terminalStop() {}
-void terminalWaitForKey() {}
-void terminalPollKey() {}
-void terminalSleepMs(double, bool) {}
-void terminalBeep() {}
+
+void terminalStop() {
+    if (!state.active) return;
+    state.active = false;
+    endwin();
+    terminalRestoreModes();
+    std::fflush(stdout);
+}
+
+void terminalWaitForKey() {
+    if (!state.active) return;
+    while (keyboardQueued() == 0) {
+        present();
+        readOneEvent(-1);
+    }
+    readWaitingEvents();
+}
+
+void terminalPollKey() {
+    if (!state.active) return;
+    present();
+    readOneEvent(kPollMs);
+    readWaitingEvents();
+}
+
+void terminalSleepMs(double realMs, bool animationStep) {
+    if (!state.active) return;
+    double ms = animationStep ? kAnimationStepMs : realMs;
+    Clock::time_point start = Clock::now();
+    double deadline = ms + present();
+    for (;;) {
+        double remaining = deadline - millisecondsSince(start);
+        if (remaining <= 0) return;
+        if (remaining < 1) {
+            timespec pause{0, static_cast<long>(remaining * 1e6)};
+            nanosleep(&pause, nullptr);
+            return;
+        }
+        readOneEvent(static_cast<int>(remaining));
+        readWaitingEvents();
+        deadline += present();  // a resize to a too-small terminal pauses the game
+    }
+}
+
+void terminalBeep() {
+    if (state.active) beep();
+}

@@ -1,0 +1,17 @@
+// The PC text attributes on a curses terminal: the 16 colours when it has them, 8 colours with
+// bold for the bright foregrounds when not, bold and reverse video on a terminal without colour.
+#pragma once
+
+#include <cstdint>
+
+// How one console attribute is shown.
+struct CellLook {
+    unsigned attributes = 0;  // curses video attributes (A_BOLD, A_BLINK, A_REVERSE)
+    short pair = 0;           // curses colour pair
+    bool blank = false;       // text in its own background colour: drawn as a blank
+};
+
+// Chooses the colour mode of the terminal and sets up its colour pairs; after newterm.
+void terminalColoursStart();
+// The look of an attribute byte (blink<<7 | background<<4 | foreground).
+CellLook lookOfAttribute(std::uint8_t attribute);

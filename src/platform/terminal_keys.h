@@ -1,0 +1,50 @@
+// Key decoding for the terminal presenter: what curses reads (key codes and typed characters)
+// becomes the DOS bytes of the keyboard queue, and the Ctrl+F prefix stands in for the
+// function keys that desktops and terminals keep for themselves.
+#pragma once
+
+#include <cstdint>
+
+// How the terminal's terminfo entry numbers the function keys beyond F10.
+enum class FunctionKeyNumbering {
+    Xterm,  // KEY_F(13..24) Shift, (25..36) Ctrl, (49..60) Alt: xterm, VTE, tmux, screen
+    Linux,  // the Linux console: F11, F12 are Shift+F1, F2 and KEY_F(13..20) Shift+F3..F10
+};
+
+// What one key becomes in the keyboard queue.
+struct DosKey {
+    bool extended = false;  // true: a 0 byte, then code as the scan code
+    int code = -1;          // the character code or the scan code; -1: nothing for the game
+};
+
+// Teaches curses the xterm, VTE, Konsole (SS3) and ESC-prefixed forms of the modified function
+// and cursor keys, so a terminfo entry without them (TERM=screen under tmux) still decodes them
+// instead of letting their ESC reach the game as Esc. Called once after newterm.
+void terminalDefineKeySequences();
+// The numbering of the terminal curses runs on (read from its kf13 entry).
+FunctionKeyNumbering terminalFunctionKeyNumbering();
+
+// The DOS key of a curses key code (KEY_F(n), KEY_UP, the codes taught above ...).
+DosKey dosKeyOfKeyCode(int keyCode, FunctionKeyNumbering numbering);
+// The DOS key of a typed character (a Unicode code point): CR and LF are Enter, DEL is
+// Backspace, everything else its CP437 byte; a character CP437 cannot hold gives nothing.
+DosKey dosKeyOfCharacter(char32_t typed);
+
+inline constexpr char32_t kCtrlC = 3;  // ends the program (raw mode: no SIGINT from the tty)
+inline constexpr char32_t kCtrlF = 6;  // starts a function key typed without function keys
+inline constexpr char32_t kCtrlL = 12; // repaints the terminal
+
+// The Ctrl+F prefix: Ctrl+F, then optionally s, c or a (Shift, Ctrl, Alt), then 1..9 or 0.
+struct FunctionKeyPrefix {
+    int stage = 0;  // 0 idle, 1 right after Ctrl+F, else the first scan code of the chosen bank
+};
+
+enum class PrefixStep {
+    NotMine,    // no prefix is running and the character does not start one
+    Pending,    // the character was taken; the prefix waits for more
+    Complete,   // a function key was typed: scanCode holds it
+    Cancelled,  // the character does not fit the prefix: taken, and the user hears a beep
+};
+
+// Feeds one typed character to the prefix.
+PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode);

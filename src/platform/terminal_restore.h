@@ -1,0 +1,12 @@
+// Putting the user's terminal back on every way out, including the signals that end the
+// program: the line modes saved at start, the cursor, the main screen. The signal path uses
+// only async-signal-safe calls (tcsetattr, write, raise).
+#pragma once
+
+// Saves the terminal's line modes; before curses changes them. False when they cannot be read.
+bool terminalSaveModes();
+// After curses has started: keeps the strings that leave curses' screen (captured now, as a
+// handler may not call into terminfo) and takes over the ending and crash signals.
+void terminalArmRestore();
+// The normal way out, after endwin: the saved modes back on, and the handlers stand down.
+void terminalRestoreModes();

@@ -1,4 +1,115 @@
-// The program: arguments, host start-up, the game, exit.
-#include "platform/host.h"
+// The program: arguments, where the data files are, host start-up, the game, exit.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
-int main() { exitProgram(0); }
+#include "command_line.h"
+#include "core/season.h"
+#include "key_test.h"
+#include "platform/codepage.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/random.h"
+#include "screen/colours.h"
+#include "simulation_summary.h"
+
+namespace {
+
+constexpr int kStatusUsage = 2;
+const char kTeamsFile[] = "equipas.blr";
+
+// A simulation answers the start-up questions as nobody: no saved game, no coach names.
+const char kSimulationAnswers[] = "\"N\" <Enter>\n";
+
+[[noreturn]] void usageError(const std::string& message) {
+    std::fprintf(stderr, "bolaro: %s\n%s", message.c_str(), usageLine());
+    std::exit(kStatusUsage);
+}
+
+// An absolute form of dir: the saved-game dialog changes the current directory, and the
+// coaches file is read again later, so a relative data directory would be lost.
+std::string absolute(const std::string& dir) {
+    if (!dir.empty() && dir[0] == '/') return dir;
+    std::string current;
+    if (!dirGetCurrent(current)) return dir;
+    return dir.empty() || dir == "." ? current : current + "/" + dir;
+}
+
+bool holdsTeamsFile(const std::string& dir) { return fileIsRegular(dir + "/" + kTeamsFile); }
+
+// --data DIR only; else the current directory when it holds the clubs file, else the data of
+// the source tree, else that of the installation. When none holds it, the current directory
+// is kept and the game reports the missing file itself.
+std::string chooseDataDirectory(const CommandLine& options) {
+    if (!options.dataDir.empty()) return absolute(options.dataDir);
+    std::string current = absolute(".");
+    if (holdsTeamsFile(current)) return current;
+    if (holdsTeamsFile(BOLARO_DATA_DIR)) return BOLARO_DATA_DIR;
+    if (holdsTeamsFile(BOLARO_INSTALL_DATA_DIR)) return BOLARO_INSTALL_DATA_DIR;
+    return current;
+}
+
+std::FILE* openScript(const std::string& path) {
+    if (path == "-") return stdin;
+    std::FILE* script = std::fopen(path.c_str(), "r");
+    if (script == nullptr) {
+        std::fprintf(stderr, "bolaro: cannot open the script %s: %s\n", path.c_str(), std::strerror(errno));
+        std::exit(kStatusUsage);
+    }
+    return script;
+}
+
+[[noreturn]] void runSimulation(int seasons) {
+    std::FILE* answers = fmemopen(const_cast<char*>(kSimulationAnswers), std::strlen(kSimulationAnswers), "r");
+    if (answers == nullptr) {
+        std::fprintf(stderr, "bolaro: cannot start the simulation: %s\n", std::strerror(errno));
+        std::exit(1);
+    }
+    hostStartSimulation(answers);
+    setSeasonLimit(seasons);
+    mainSequence();
+    std::fputs(simulationSummary(seasonsPlayed()).c_str(), stdout);
+    exitProgram(0);
+}
+
+[[noreturn]] void runKeys() {
+    if (!hostStartTerminal()) std::exit(kStatusUsage);
+    runKeyTest();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options = parseCommandLine(argc, argv, std::getenv("NO_COLOR"));
+    switch (options.action) {
+        case CommandAction::Help:
+            std::fputs(helpText(), stdout);
+            return 0;
+        case CommandAction::Version:
+            std::puts("bolaro " BOLARO_VERSION);
+            return 0;
+        case CommandAction::UsageError:
+            usageError(options.error);
+        case CommandAction::Play:
+            break;
+    }
+
+    setMonochrome(options.monochrome);
+    setDisplayCp860(options.cp860);
+    if (options.hasSeed) randomSetFixedSeed(options.seed);
+    clockSetSpeed(options.speed);
+    setDataDirectory(chooseDataDirectory(options));
+
+    if (options.keyTest) runKeys();
+    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons);
+    if (!options.scriptPath.empty()) {
+        hostStartHeadless(openScript(options.scriptPath), options.traceWaitsMs);
+    } else if (!hostStartTerminal()) {
+        return kStatusUsage;
+    }
+    mainSequence();
+    exitProgram(0);
+}

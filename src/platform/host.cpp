@@ -28,6 +28,12 @@ void hostStartHeadless(std::FILE* script, long traceWaitsMs) {
     headlessStart(script, traceWaitsMs);
 }
 
+void hostStartSimulation(std::FILE* answers) {
+    mode = HostMode::Headless;
+    clockUseVirtual(12 * 360000L);
+    headlessStartSimulation(answers);
+}
+
 bool hostStartTerminal() {
     if (!terminalStart()) return false;
     mode = HostMode::Terminal;

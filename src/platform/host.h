@@ -17,6 +17,8 @@ void hostStartForTests();
 // Headless: script from a stream (standard input or a file), dumps before waits >= traceWaitsMs
 // (0 = no tracing).
 void hostStartHeadless(std::FILE* script, long traceWaitsMs);
+// Headless for --simulate: the start-up answers from a stream, no dumps, virtual clock.
+void hostStartSimulation(std::FILE* answers);
 // Terminal: initialises ncursesw. Returns false (after a one-line message on stderr) when
 // there is no usable terminal.
 bool hostStartTerminal();

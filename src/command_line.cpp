@@ -1,0 +1,173 @@
+// Reading the command line: every option, its value, and the combinations that make no sense.
+#include "command_line.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char kUsage[] =
+    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--script FILE|-]\n"
+    "              [--trace-waits MS] [--simulate N] [--keys] [--help] [--version]\n";
+
+const char kHelp[] =
+    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--script FILE|-]\n"
+    "              [--trace-waits MS] [--simulate N] [--keys] [--help] [--version]\n"
+    "\n"
+    "A football club manager for an 80x25 terminal.\n"
+    "\n"
+    "  M, m              monochrome (white on black); also when NO_COLOR is set\n"
+    "  --data DIR        read equipas.blr and treinad.blr from DIR only\n"
+    "  --seed N          seed the random generator with N instead of the clock\n"
+    "  --speed X         divide every wait and delay by X (X > 0, default 1)\n"
+    "  --cp860           show the screen with the Portuguese code page 860\n"
+    "  --script FILE     headless: keys from FILE (- = standard input), dumps on\n"
+    "                    standard output\n"
+    "  --trace-waits MS  with --script: a screen dump before every wait of MS ms or more\n"
+    "  --simulate N      headless, no human coaches: play N seasons, print a summary\n"
+    "  --keys            show what the terminal sends for each key, then quit\n"
+    "  --help            this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Keys without function keys: Ctrl+F then 1..9, 0 for F1..F10; Ctrl+F then s, c or a\n"
+    "first for Shift, Ctrl or Alt. Ctrl+L repaints, Ctrl+C quits.\n";
+
+// The parse in progress: the arguments and where we are in them.
+struct Parser {
+    int argc;                  // number of arguments, argv[0] included
+    const char* const* argv;   // the arguments
+    int next = 1;              // index of the argument to read next
+    CommandLine result;        // what has been read so far
+};
+
+bool fail(Parser& p, const std::string& message) {
+    p.result.action = CommandAction::UsageError;
+    p.result.error = message;
+    return false;
+}
+
+// The value of an option: "--opt VALUE" or "--opt=VALUE".
+bool takeValue(Parser& p, const std::string& option, const char* inlineValue, std::string& value) {
+    if (inlineValue != nullptr) {
+        value = inlineValue;
+    } else if (p.next < p.argc) {
+        value = p.argv[p.next++];
+    } else {
+        return fail(p, option + " needs a value");
+    }
+    if (value.empty()) return fail(p, option + " needs a value");
+    return true;
+}
+
+// A whole decimal number in [minimum, maximum], nothing else around it.
+bool parseWhole(const std::string& text, unsigned long long minimum, unsigned long long maximum,
+                unsigned long long& out) {
+    if (text.empty() || text.size() > 20) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < minimum || value > maximum) return false;
+    out = value;
+    return true;
+}
+
+bool parseSpeed(const std::string& text, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0) return false;
+    out = value;
+    return true;
+}
+
+bool readOption(Parser& p, const std::string& argument) {
+    std::string option = argument;
+    const char* inlineValue = nullptr;
+    std::size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+        option = argument.substr(0, equals);
+        inlineValue = p.argv[p.next - 1] + equals + 1;
+    }
+    CommandLine& r = p.result;
+    const bool takesValue = option == "--data" || option == "--seed" || option == "--speed" ||
+                            option == "--script" || option == "--trace-waits" || option == "--simulate";
+    if (!takesValue && inlineValue != nullptr) return fail(p, option + " takes no value");
+
+    if (option == "--help") {
+        r.action = CommandAction::Help;
+        return true;
+    }
+    if (option == "--version") {
+        r.action = CommandAction::Version;
+        return true;
+    }
+    if (option == "--cp860") {
+        r.cp860 = true;
+        return true;
+    }
+    if (option == "--keys") {
+        r.keyTest = true;
+        return true;
+    }
+    if (!takesValue) return fail(p, "unknown option " + argument);
+
+    std::string value;
+    if (!takeValue(p, option, inlineValue, value)) return false;
+    unsigned long long whole = 0;
+    if (option == "--data") {
+        r.dataDir = value;
+    } else if (option == "--seed") {
+        if (!parseWhole(value, 0, UINT64_MAX, whole)) return fail(p, "--seed needs a whole number, not " + value);
+        r.hasSeed = true;
+        r.seed = whole;
+    } else if (option == "--speed") {
+        if (!parseSpeed(value, r.speed)) return fail(p, "--speed needs a number above 0, not " + value);
+    } else if (option == "--script") {
+        r.scriptPath = value;
+    } else if (option == "--trace-waits") {
+        if (!parseWhole(value, 1, 86400000, whole))
+            return fail(p, "--trace-waits needs milliseconds from 1 up, not " + value);
+        r.traceWaitsMs = static_cast<long>(whole);
+    } else {  // --simulate
+        if (!parseWhole(value, 1, 1000000, whole)) return fail(p, "--simulate needs a number of seasons from 1 up, not " + value);
+        r.simulateSeasons = static_cast<int>(whole);
+    }
+    return true;
+}
+
+// Options that exclude one another, checked once everything is read.
+bool checkCombinations(Parser& p) {
+    const CommandLine& r = p.result;
+    bool script = !r.scriptPath.empty();
+    if (script && r.simulateSeasons > 0) return fail(p, "--script and --simulate cannot be used together");
+    if (r.traceWaitsMs > 0 && !script) return fail(p, "--trace-waits works only with --script");
+    if (r.keyTest && (script || r.simulateSeasons > 0))
+        return fail(p, "--keys tests the terminal and cannot be used with --script or --simulate");
+    return true;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv, const char* noColor) {
+    Parser p{argc, argv};
+    if (noColor != nullptr && noColor[0] != '\0') p.result.monochrome = true;
+    if (p.next < argc && (std::strcmp(argv[p.next], "M") == 0 || std::strcmp(argv[p.next], "m") == 0)) {
+        p.result.monochrome = true;
+        ++p.next;
+    }
+    while (p.next < argc) {
+        std::string argument = argv[p.next++];
+        if (!readOption(p, argument)) return p.result;
+        // --help and --version answer at once, whatever follows them.
+        if (p.result.action != CommandAction::Play) return p.result;
+    }
+    checkCombinations(p);
+    return p.result;
+}
+
+const char* usageLine() { return kUsage; }
+const char* helpText() { return kHelp; }

@@ -1,0 +1,36 @@
+// The command line of the program, read into a plain record before anything starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the program is asked to do.
+enum class CommandAction {
+    Play,        // start the game (terminal, script or simulation)
+    Help,        // print the usage text on standard output, status 0
+    Version,     // print "bolaro <version>", status 0
+    UsageError,  // print error and the usage line on standard error, status 2
+};
+
+struct CommandLine {
+    CommandAction action = CommandAction::Play;  // what to do
+    std::string error;             // why the arguments were refused (UsageError only)
+    bool monochrome = false;       // "M"/"m" first, or NO_COLOR set and not empty
+    std::string dataDir;           // --data DIR; empty = look in the usual places
+    bool hasSeed = false;          // --seed given
+    std::uint64_t seed = 0;        // --seed N
+    double speed = 1.0;            // --speed X: waits and delays divided by X
+    bool cp860 = false;            // --cp860: show the screen through code page 860
+    std::string scriptPath;        // --script FILE ("-" = standard input); empty = no script
+    long traceWaitsMs = 0;         // --trace-waits MS; 0 = no tracing
+    int simulateSeasons = 0;       // --simulate N; 0 = no simulation
+    bool keyTest = false;          // --keys: show what the terminal sends for each key
+};
+
+// Reads argv[1..argc-1]. noColor is the value of NO_COLOR (null when it is not set).
+CommandLine parseCommandLine(int argc, const char* const* argv, const char* noColor);
+
+// One line: "usage: bolaro [M|m] [--data DIR] ...".
+const char* usageLine();
+// The --help text: the usage line and one line per option.
+const char* helpText();

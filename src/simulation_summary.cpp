@@ -1,0 +1,72 @@
+// The summary of a simulation, read from the honour lists and the clubs' records.
+#include "simulation_summary.h"
+
+#include <cstdio>
+
+#include "core/game_state.h"
+#include "core/rules.h"
+
+namespace {
+
+// A record's text with its trailing blanks dropped, as UTF-8 through the display table.
+template <int N>
+std::string shown(const ShortString<N>& text) {
+    int length = text.length < N ? text.length : N;
+    while (length > 0 && text.chars[length - 1] == ' ') --length;
+    return cp437ToDisplayUtf8(text.chars, length);
+}
+
+// Pads UTF-8 text with blanks to a width in characters (not bytes).
+std::string padded(const std::string& utf8, int width) {
+    int characters = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    std::string out = utf8;
+    if (characters < width) out.append(width - characters, ' ');
+    return out;
+}
+
+// Two blanks and the coach's name, or nothing when the name is blank (no trailing blanks).
+std::string coachColumn(int coach) {
+    if (coach < 1 || coach > kCoachCount) return "";
+    std::string name = shown(game.coaches[coach].name);
+    return name.empty() ? name : "  " + name;
+}
+
+// One honour list, oldest first; both lists gain one entry a season, so the k-th of m
+// entries belongs to season seasonsPlayed - m + k.
+void appendHonours(std::string& out, const char* title, const OneBased<HonourRecord, kHonourCount>& list,
+                   int seasonsPlayed) {
+    int entries = 0;
+    for (int k = 1; k <= kHonourCount; ++k)
+        if (list[k].coach != 0) ++entries;
+    out += title;
+    out += entries == 0 ? " none\n" : "\n";
+    int listed = 0;
+    for (int k = 1; k <= kHonourCount; ++k) {
+        const HonourRecord& entry = list[k];
+        if (entry.coach == 0) continue;
+        ++listed;
+        char season[32];
+        std::snprintf(season, sizeof season, "  season %3d  ", seasonsPlayed - entries + listed);
+        out += season + padded(shown(entry.teamName), 14) + coachColumn(entry.coach) + "\n";
+    }
+}
+
+}  // namespace
+
+std::string simulationSummary(int seasonsPlayed) {
+    std::string out = "bolaro: " + std::to_string(seasonsPlayed) + (seasonsPlayed == 1 ? " season" : " seasons") +
+                      " simulated\n";
+    appendHonours(out, "League champions:", game.leagueChampions, seasonsPlayed);
+    appendHonours(out, "Cup winners:", game.cupWinners, seasonsPlayed);
+    out += "Divisions of the next season:\n";
+    for (int t = 1; t <= kTeamCount; ++t) {
+        const Team& team = game.teams[t];
+        char money[32];
+        std::snprintf(money, sizeof money, "%12ld", static_cast<long>(team.money));
+        out += "  " + std::to_string(divisionOf(t)) + "  " + padded(shown(team.name), 14) + money +
+               coachColumn(team.coach) + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,106 @@
+// The real binary from the outside: its options, exit statuses and headless dumps.
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+std::string game() { return bolaroBinary() + " --data " + sourceDir() + "/data"; }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return lines;
+}
+
+int countOf(const std::vector<std::string>& lines, const std::string& line) {
+    int n = 0;
+    for (const auto& l : lines) n += l == line;
+    return n;
+}
+
+TEST(CliTest, HelpAndVersion) {
+    int status = -1;
+    std::string help = runCommand(bolaroBinary() + " --help", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(help.rfind("usage: bolaro [M|m] [--data DIR]", 0), 0u) << help;
+    EXPECT_NE(help.find("--simulate N"), std::string::npos);
+
+    EXPECT_EQ(runCommand(bolaroBinary() + " --version", &status), "bolaro " BOLARO_VERSION "\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST(CliTest, AWrongOptionIsAUsageErrorOnStandardError) {
+    int status = -1;
+    std::string out = runCommand(bolaroBinary() + " --bogus 2>/dev/null", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out, "");
+    std::string err = runCommand(bolaroBinary() + " --speed 0 2>&1 >/dev/null", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("bolaro: --speed needs a number above 0"), std::string::npos) << err;
+    EXPECT_NE(err.find("usage: bolaro"), std::string::npos) << err;
+}
+
+TEST(CliTest, NoTerminalIsStatusTwoWithoutEscapeCodes) {
+    int status = -1;
+    std::string out = runCommand(game() + " </dev/null 2>/dev/null", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out, "");
+}
+
+TEST(CliTest, AnEmptyScriptEndsWithTheFinalDumpAtTheFirstQuestion) {
+    int status = -1;
+    std::string out = runCommand(game() + " --seed 1 --script - --trace-waits 5000 </dev/null", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines = linesOf(out);
+    // The pause before the question is traced; then the question waits for a key, and the
+    // script has none.
+    ASSERT_EQ(lines.size(), 3u * 26u) << out;
+    EXPECT_EQ(lines[0], "--- wait 1 5000 ---");
+    EXPECT_EQ(lines[26], "--- screen end ---");
+    EXPECT_EQ(lines[52], "--- attrs end ---");
+    EXPECT_EQ(lines[51].rfind("Quer continuar um jogo? ", 0), 0u) << lines[51];
+}
+
+TEST(CliTest, AMissingDataFileEndsWithStatusOneAfterEsc) {
+    int status = -1;
+    std::string out = runCommand(bolaroBinary() + " --data /nonexistent/bolaro --script - <<'EOF'\n"
+                                 "@screen  # the message waits for Esc\n"
+                                 "\"x\" <Esc>\n"
+                                 "EOF\n",
+                                 &status);
+    EXPECT_EQ(status, 1);
+    std::vector<std::string> lines = linesOf(out);
+    ASSERT_EQ(lines.size(), 3u * 26u) << out;
+    EXPECT_EQ(lines[0], "--- screen 1 ---");
+    EXPECT_EQ(lines[1].rfind("Nao encontrei EQUIPAS.BLR", 0), 0u) << lines[1];
+    EXPECT_EQ(countOf(lines, "--- screen end ---"), 1);
+    EXPECT_EQ(countOf(lines, "--- attrs end ---"), 1);
+}
+
+TEST(CliTest, AnUnknownTokenStopsTheScriptWithStatusTwo) {
+    int status = -1;
+    std::string err = runCommand(game() + " --script - 2>&1 >/dev/null <<'EOF'\n\"x\"  # not an answer to the question\n<Nope>\nEOF\n", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("script line 2: unknown token \"<Nope>\""), std::string::npos) << err;
+}
+
+TEST(CliTest, SimulateOneSeasonPrintsTheSummary) {
+    int status = -1;
+    std::string out = runCommand(game() + " --seed 5 --simulate 1", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines = linesOf(out);
+    ASSERT_GE(lines.size(), 3u) << out;
+    EXPECT_EQ(lines[0], "bolaro: 1 season simulated");
+    EXPECT_EQ(lines[1], "League champions:");
+    EXPECT_EQ(lines[2].rfind("  season   1  ", 0), 0u) << lines[2];
+    EXPECT_EQ(out.find("--- screen"), std::string::npos);  // a simulation writes no dumps
+}
+
+}  // namespace

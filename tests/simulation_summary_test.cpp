@@ -1,0 +1,52 @@
+// The summary a --simulate run prints.
+#include "simulation_summary.h"
+
+#include "core/game_state.h"
+#include "screen/text.h"
+#include "test_support.h"
+
+namespace {
+
+class SimulationSummaryTest : public GameTest {};
+
+TEST_F(SimulationSummaryTest, HonoursOldestFirstWithTheirSeasonsAndTheNextDivisions) {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        game.teams[t].name.assign(viewOf(toCp437("Clube " + std::to_string(t))));
+        game.teams[t].coach = static_cast<std::int16_t>(t);
+        game.teams[t].money = 1000 * t;
+    }
+    game.teams[9].name.assign("Sp. Fontelas  "_cp);  // the blanks of a padded name are dropped
+    game.teams[9].money = -25000;
+    game.coaches[3].name.assign("Artur Calvelo   "_cp);
+    game.coaches[5].name.assign("Bráulio Lima"_cp);
+    // Two seasons: champions fill from entry 20 down, cup winners from entry 1 up.
+    game.leagueChampions[19].teamName.assign("Académ. Ruival"_cp);
+    game.leagueChampions[19].coach = 3;
+    game.leagueChampions[20].teamName.assign("Clube 2"_cp);
+    game.leagueChampions[20].coach = 5;
+    game.cupWinners[1].teamName.assign("Clube 7"_cp);
+    game.cupWinners[1].coach = 5;
+
+    std::string text = simulationSummary(2);
+    EXPECT_EQ(text.substr(0, text.find("Divisions")),
+              "bolaro: 2 seasons simulated\n"
+              "League champions:\n"
+              "  season   1  Académ. Ruival  Artur Calvelo\n"
+              "  season   2  Clube 2         Bráulio Lima\n"
+              "Cup winners:\n"
+              "  season   2  Clube 7         Bráulio Lima\n");
+    const char* const rows[] = {
+        "\n  1  Clube 1               1000\n",
+        "\n  1  Clube 3               3000  Artur Calvelo\n",
+        "\n  2  Sp. Fontelas        -25000\n",
+        "\n  4  Clube 32             32000\n",
+    };
+    for (const char* row : rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
+}
+
+TEST_F(SimulationSummaryTest, NoHonoursYet) {
+    std::string text = simulationSummary(1);
+    EXPECT_NE(text.find("bolaro: 1 season simulated\nLeague champions: none\nCup winners: none\n"), std::string::npos);
+}
+
+}  // namespace

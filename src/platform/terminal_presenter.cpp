@@ -108,7 +108,7 @@ void drawTooSmall() {
     wrefresh(stdscr);
 }
 
-void readOneEvent(int timeoutMs);
+bool readOneEvent(int timeoutMs);
 
 // Shows the console; while the terminal is too small, shows a message instead and waits for it
 // to grow, keys but Ctrl+C ignored. Returns the milliseconds spent waiting for the resize.
@@ -201,8 +201,9 @@ void handleCharacter(char32_t typed) {
         queueKey(dosKeyOfCharacter(typed));
 }
 
-// Waits up to timeoutMs (-1: without limit) for one key or resize and decodes it.
-void readOneEvent(int timeoutMs) {
+// Waits up to timeoutMs (-1: without limit) for one key or resize and decodes it; false when
+// nothing came.
+bool readOneEvent(int timeoutMs) {
     wtimeout(stdscr, timeoutMs);
     wint_t event;
     int got = wget_wch(stdscr, &event);
@@ -210,19 +211,12 @@ void readOneEvent(int timeoutMs) {
         handleKeyCode(static_cast<int>(event));
     else if (got == OK)
         handleCharacter(static_cast<char32_t>(event));
+    return got != ERR;
 }
 
 // Decodes every key that has already arrived, so typeahead reaches the queue in one go.
 void readWaitingEvents() {
-    for (;;) {
-        wtimeout(stdscr, 0);
-        wint_t event;
-        int got = wget_wch(stdscr, &event);
-        if (got == ERR) return;
-        if (got == KEY_CODE_YES)
-            handleKeyCode(static_cast<int>(event));
-        else
-            handleCharacter(static_cast<char32_t>(event));
+    while (readOneEvent(0)) {
     }
 }
 

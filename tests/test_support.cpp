@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <memory>
 
 #include "core/game_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/host.h"
 #include "platform/key_names.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
@@ -23,9 +25,15 @@ void resetEverything() {
     clockUseVirtual(12 * 360000L);
     setMonochrome(false);
     setDisplayCp860(false);
+    hostTestSetKeySource({});
+    hostTestSetWaitHook({});
 }
 
-void GameTest::TearDown() { randomStopScript(); }
+void GameTest::TearDown() {
+    randomStopScript();
+    hostTestSetKeySource({});
+    hostTestSetWaitHook({});  // a hook may refer to the finished test's locals
+}
 
 std::string screenText(int y, int x1, int x2) {
     std::string out;
@@ -75,3 +83,17 @@ std::string runCommand(const std::string& command, int* status) {
 
 std::string bolaroBinary() { return BOLARO_BINARY; }
 std::string sourceDir() { return BOLARO_SOURCE_DIR; }
+
+void answerKeys(const std::vector<std::string>& keys) {
+    auto answers = std::make_shared<std::deque<std::string>>(keys.begin(), keys.end());
+    hostTestSetKeySource([answers]() {
+        if (answers->empty()) return false;
+        std::string key = answers->front();
+        answers->pop_front();
+        if (key.size() > 1 && key.front() == '<') pressKey(key);
+        else typeText(key);
+        return true;
+    });
+}
+
+void onWait(std::function<void(long ms)> hook) { hostTestSetWaitHook(std::move(hook)); }

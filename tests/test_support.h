@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ int charAt(int x, int y);
 // Keys: UTF-8 text typed as CP437, named keys as in scripts ("<F1>", "<Enter>", "<S-F6>").
 void typeText(const std::string& utf8);
 void pressKey(const std::string& name);
+// Keys handed over one at a time, only when the game asks for a key and none is queued (as a
+// person answers), so they survive the game discarding its typeahead. Each entry is a named key
+// ("<F1>") or text typed at once.
+void answerKeys(const std::vector<std::string>& keys);
+// Runs before every wait and delay of the game (ms = its length; box animations wait 0 ms).
+void onWait(std::function<void(long ms)> hook);
 
 // UTF-8 -> CP437 at run time (tests only), and back.
 std::string toCp437(const std::string& utf8);

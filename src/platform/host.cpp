@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/headless_presenter.h"
@@ -12,6 +13,8 @@ namespace {
 HostMode mode = HostMode::Tests;
 long emptyPolls = 0;  // consecutive polls that found no key (tests only)
 constexpr long kTestPollLimit = 200000;
+std::function<bool()> testKeySource;       // keys a test hands over when asked
+std::function<void(long)> testWaitHook;    // a test's look at the screen before a wait
 }  // namespace
 
 HostMode hostMode() { return mode; }
@@ -64,6 +67,7 @@ void hostWaitForKey() {
             headlessWaitForKey();
             return;
         case HostMode::Tests:
+            if (testKeySource && testKeySource()) return;
             std::fprintf(stderr, "test ran out of keys: the code under test waited for a key nobody queued\n");
             std::abort();
     }
@@ -78,6 +82,7 @@ void hostPollKey() {
             headlessPollKey();
             return;
         case HostMode::Tests:
+            if (testKeySource && testKeySource()) return;
             if (++emptyPolls > kTestPollLimit) {
                 std::fprintf(stderr, "test ran out of keys: the code under test kept polling for a key\n");
                 std::abort();
@@ -88,8 +93,12 @@ void hostPollKey() {
 
 void hostBeforeWait(long ms) {
     if (mode == HostMode::Headless) headlessBeforeWait(ms);
+    if (mode == HostMode::Tests && testWaitHook) testWaitHook(ms);
 }
 
 void hostSleepRealMs(double realMs, bool animationStep) {
     if (mode == HostMode::Terminal) terminalSleepMs(realMs, animationStep);
 }
+
+void hostTestSetKeySource(std::function<bool()> source) { testKeySource = std::move(source); }
+void hostTestSetWaitHook(std::function<void(long ms)> hook) { testWaitHook = std::move(hook); }

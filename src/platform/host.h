@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 enum class HostMode {
     Tests,     // unit tests: keys only from keyboardPush; running out of keys is a test failure
@@ -31,3 +32,10 @@ void hostWaitForKey();                       // the queue is empty and the game 
 void hostPollKey();                          // the queue is empty and the game polls
 void hostBeforeWait(long ms);                // a pause of ms game milliseconds is about to start
 void hostSleepRealMs(double realMs, bool animationStep);  // sleep on the real clock
+
+// Tests only. A key source asked when the game wants a key and none is queued: it may push keys
+// (keyboardPush) and returns whether it did, so keys can arrive after the game has discarded its
+// typeahead, the way a person answers. A wait hook runs before every wait, so a test can look at
+// the screens shown only during pauses. Empty functions remove them.
+void hostTestSetKeySource(std::function<bool()> source);
+void hostTestSetWaitHook(std::function<void(long ms)> hook);

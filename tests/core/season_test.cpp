@@ -1,0 +1,195 @@
+// The between-round rules of the season loop: starting money, season start, the top-scorer
+// list, stand ageing, the economic index and the yearly re-centring of strengths.
+#include "core/season.h"
+
+#include <cmath>
+
+#include "core/game_state.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "test_support.h"
+
+namespace {
+
+class SeasonTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        for (int t = 1; t <= 32; ++t) {
+            game.teams[t].squadCount = 16;
+            game.teams[t].coach = static_cast<std::int16_t>(t);
+            for (int k = 1; k <= 16; ++k) game.teams[t].squad[k] = static_cast<std::int16_t>(16 * (t - 1) + k);
+        }
+    }
+};
+
+TEST_F(SeasonTest, NewGameMoneyFallsBySlot) {
+    giveStartingMoney();
+    EXPECT_EQ(game.teams[1].money, 600000);
+    EXPECT_EQ(game.teams[9].money, 520000);
+    EXPECT_EQ(game.teams[32].money, 290000);
+}
+
+TEST_F(SeasonTest, SeasonStartResetsTheTablesAndCountsTheSeasonInTheOwnDivision) {
+    for (int t = 1; t <= 32; ++t) {
+        Team& team = game.teams[t];
+        team.cupStatus = 0;
+        team.wins = team.draws = team.defeats = 3;
+        team.goalsFor = team.goalsAgainst = team.points = 9;
+        team.seasonsInDivision[1] = 5;
+    }
+    game.players[77].seasonGoals = 12;
+    startSeason();
+    for (int t = 1; t <= 32; ++t) {
+        const Team& team = game.teams[t];
+        EXPECT_EQ(team.cupStatus, 1);
+        EXPECT_EQ(team.wins + team.draws + team.defeats + team.goalsFor + team.goalsAgainst + team.points, 0);
+        int d = (t - 1) / 8 + 1;
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(team.seasonsInDivision[k], (k == 1 ? 5 : 0) + (k == d ? 1 : 0)) << t;
+    }
+    EXPECT_EQ(game.players[77].seasonGoals, 0);
+}
+
+TEST_F(SeasonTest, ScorersAreRankedByGoalsThenTeamThenSquadOrder) {
+    game.teams[1].squad[1] = 5;  // squad order, not player index, breaks ties within a club
+    game.teams[1].squad[5] = 1;
+    game.players[20].seasonGoals = 3;   // team 2
+    game.players[3].seasonGoals = 3;    // team 1, squad place 3
+    game.players[5].seasonGoals = 3;    // team 1, squad place 1
+    game.players[500].seasonGoals = 4;  // team 32
+    game.players[6].scorerRank = 42;    // a stale rank is cleared
+    game.scorerList[50] = 9;
+    rebuildScorerList();
+    const int expected[] = {500, 5, 3, 20};
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(game.scorerList[n], expected[n - 1]);
+        EXPECT_EQ(game.players[expected[n - 1]].scorerRank, n);
+    }
+    EXPECT_EQ(game.scorerList[5], 0);
+    EXPECT_EQ(game.scorerList[50], 0);
+    EXPECT_EQ(game.players[6].scorerRank, 0);
+}
+
+TEST_F(SeasonTest, TheScorerListStopsAtNinetyNineAndNeverListsPlayersWithoutGoals) {
+    for (int p = 1; p <= 120; ++p) game.players[p].seasonGoals = 1;
+    rebuildScorerList();
+    EXPECT_EQ(game.scorerList[99], 99);
+    EXPECT_EQ(game.players[99].scorerRank, 99);
+    EXPECT_EQ(game.players[100].scorerRank, 0);
+
+    for (int p = 1; p <= 120; ++p) game.players[p].seasonGoals = 0;
+    rebuildScorerList();
+    EXPECT_EQ(game.scorerList[1], 0);
+    EXPECT_EQ(game.players[1].scorerRank, 0);
+}
+
+TEST_F(SeasonTest, WornOutStandsComeDownButOneAlwaysStays) {
+    Team& a = game.teams[1];  // two stands run out, the third keeps its place at the front
+    a.standCount = 3;
+    a.standLife[1] = 1;
+    a.standLife[2] = 1;
+    a.standLife[3] = 5;
+    Team& b = game.teams[2];  // the last stand runs out
+    b.standCount = 1;
+    b.standLife[1] = 1;
+    Team& c = game.teams[3];  // thirty stands, all worn out at once
+    c.standCount = 30;
+    for (int k = 1; k <= 30; ++k) c.standLife[k] = 1;
+    Team& d = game.teams[4];  // nothing runs out
+    d.standCount = 2;
+    d.standLife[1] = 3;
+    d.standLife[2] = 70;
+    ageStands();
+    EXPECT_EQ(a.standCount, 1);
+    EXPECT_EQ(a.standLife[1], 4);
+    EXPECT_EQ(b.standCount, 1);
+    EXPECT_EQ(c.standCount, 1);
+    EXPECT_EQ(c.standLife[30], 0);
+    EXPECT_EQ(d.standCount, 2);
+    EXPECT_EQ(d.standLife[1], 2);
+    EXPECT_EQ(d.standLife[2], 69);
+}
+
+TEST_F(SeasonTest, TheEconomicIndexFollowsTheWeightedCashOfTheComputerClubs) {
+    struct Case {
+        int team;
+        std::int32_t money;
+        double factor;
+    };
+    const Case cases[] = {
+        {1, 38600000, 1.0},         // division 1 weighs its cash once
+        {25, 9650000, 1.0},         // division 4 four times
+        {25, 2147483647, 0.05},     // four times the largest cash wraps negative: the floor
+        {1, 0, 0.05},               // nothing: 10000 gives about 0.016, raised to 0.05
+        {1, 2000000000, 6.0},       // far above: capped
+        {9, 96500000, std::sqrt(5.0)},
+    };
+    for (const Case& c : cases) {
+        for (int t = 1; t <= 32; ++t) game.teams[t].money = 0;
+        game.teams[c.team].money = c.money;
+        updateEconomyFactor();
+        EXPECT_NEAR(game.economyFactor, c.factor, 1e-12) << c.team << " " << c.money;
+    }
+}
+
+TEST_F(SeasonTest, HumanClubsDoNotCountInTheEconomicIndex) {
+    game.teams[1].money = 38600000;
+    game.coaches[1].human = 1;
+    updateEconomyFactor();
+    EXPECT_DOUBLE_EQ(game.economyFactor, 0.05);
+}
+
+TEST_F(SeasonTest, StrengthsArePulledBackToAMeanOfTwentyEight) {
+    for (int p = 1; p <= 512; ++p) game.players[p].strength = 28;
+    game.players[1].strength = 50;
+    game.players[2].strength = 6;
+    recentreStrengths();  // mean 28: nothing moves
+    EXPECT_EQ(game.players[1].strength, 50);
+    EXPECT_EQ(game.players[2].strength, 6);
+    EXPECT_EQ(game.players[3].strength, 28);
+
+    for (int p = 1; p <= 512; ++p) game.players[p].strength = 26;
+    game.players[1].strength = 50;
+    game.players[2].strength = 2;
+    recentreStrengths();  // mean 26: +2, kept within 1..50
+    EXPECT_EQ(game.players[1].strength, 50);
+    EXPECT_EQ(game.players[2].strength, 4);
+    EXPECT_EQ(game.players[3].strength, 28);
+
+    for (int p = 1; p <= 512; ++p) game.players[p].strength = p <= 256 ? 1 : 2;
+    recentreStrengths();  // mean 1.5 rounds to 2: +26
+    EXPECT_EQ(game.players[1].strength, 27);
+    EXPECT_EQ(game.players[512].strength, 28);
+}
+
+// A whole season of a new game run by the computer: "N" and an empty name, then 14 rounds.
+TEST_F(SeasonTest, ANewGameWithoutHumanCoachesPlaysAWholeSeason) {
+    setDataDirectory(sourceDir() + "/data");
+    answerKeys({"N", "<Enter>"});
+    long longestWait = 0;
+    int seasonStartPauses = 0;
+    onWait([&](long ms) {
+        longestWait = std::max(longestWait, ms);
+        if (ms == 3000 && game.teams[1].seasonsInDivision[1] == 1 && game.teams[1].wins + game.teams[1].draws +
+                                                                              game.teams[1].defeats == 0)
+            ++seasonStartPauses;
+    });
+    setSeasonLimit(1);
+    mainSequence();
+    setSeasonLimit(0);
+    setDataDirectory("");
+    EXPECT_EQ(seasonsPlayed(), 1);
+    EXPECT_EQ(game.currentRound, 14);
+    EXPECT_EQ(game.resumeRound, 0);
+    EXPECT_EQ(game.cupDraw[1], 0);
+    EXPECT_EQ(seasonStartPauses, 1);
+    EXPECT_EQ(longestWait, 10000);
+    for (int t = 1; t <= 32; ++t) {
+        EXPECT_EQ(game.teams[t].seasonsInDivision[(t - 1) / 8 + 1], 1) << t;
+        EXPECT_EQ(game.teams[t].wins + game.teams[t].draws + game.teams[t].defeats, 14) << t;
+    }
+    EXPECT_GE(game.economyFactor, 0.05);
+    EXPECT_LE(game.economyFactor, 6.0);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// A whole league round: turns, wages, the matches and results, the table, and the housekeeping
+// that follows (protection countdown, forced sales of clubs in debt).
+#include "core/league_round.h"
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "core/game_state.h"
+#include "match/fixtures.h"
+#include "match/sample_league.h"
+#include "platform/random.h"
+#include "test_support.h"
+
+namespace {
+
+using sample_league::playerOf;
+
+class LeagueRoundTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        sample_league::build();
+        game.currentRound = 1;
+    }
+
+    static std::int32_t wagesOf(int team) {
+        std::int32_t sum = 0;
+        for (int k = 1; k <= game.teams[team].squadCount; ++k) sum += game.players[game.teams[team].squad[k]].salary;
+        return sum;
+    }
+};
+
+TEST_F(LeagueRoundTest, WholeRoundOfComputerClubsIsPlayedRecordedAndShownHeadless) {
+    std::vector<std::int32_t> moneyBefore(kTeamCount + 1), wages(kTeamCount + 1);
+    for (int t = 1; t <= kTeamCount; ++t) {
+        moneyBefore[t] = game.teams[t].money;
+        wages[t] = wagesOf(t);
+    }
+
+    auto start = std::chrono::steady_clock::now();
+    playLeagueRound(1);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("[ league round ] 32 computer clubs, virtual clock: %.1f ms\n", ms);
+    RecordProperty("round_ms", static_cast<int>(ms));
+    EXPECT_LT(ms, 1000.0);
+
+    for (int d = 1; d <= 4; ++d) {
+        int placesTaken = 0;
+        for (int t = 8 * (d - 1) + 1; t <= 8 * d; ++t) {
+            const Team& team = game.teams[t];
+            EXPECT_EQ(team.wins + team.draws + team.defeats, 1) << "club " << t;
+            EXPECT_EQ(team.goalsFor, team.roundGoalsFor[1]) << "club " << t;
+            EXPECT_EQ(team.goalsFor, team.matchGoals) << "club " << t;
+            EXPECT_EQ(game.coaches[team.coach].gamesCoached, 1) << "club " << t;
+            placesTaken |= 1 << team.tablePosition;
+            // wages after the turn; only the home club takes the gate
+            std::int32_t gate = playsAtHome(t) ? team.gateHistory[5].receipts : 0;
+            EXPECT_EQ(team.money, moneyBefore[t] - wages[t] + gate) << "club " << t;
+        }
+        EXPECT_EQ(placesTaken, 0x1FE) << "division " << d << " holds places 1..8 once each";
+    }
+    EXPECT_EQ(game.currentTeam, 32);
+    EXPECT_EQ(screenText(2, 27, 52), "CLASSIFICAÇAO   1ª JORNADA");
+}
+
+TEST_F(LeagueRoundTest, WagesAboveSixteenBitsAreSubtractedWhole) {
+    for (int k = 1; k <= 16; ++k) game.players[playerOf(2, k)].salary = 60000;  // 960000 a round
+    game.teams[2].money = 1000000;
+    playLeagueRound(1);  // club 2 plays away in round 1
+    EXPECT_EQ(game.teams[2].money, 40000);
+}
+
+TEST_F(LeagueRoundTest, ProtectionCountsDownAndLineupsStartCleared) {
+    game.players[playerOf(3, 4)].lockRounds = 10;
+    game.players[playerOf(3, 5)].lockRounds = 1;
+    game.teams[8].squadCount = 15;  // player 16 of club 8 now belongs to no squad
+    game.players[playerOf(8, 16)].onPitch = 1;
+    playLeagueRound(1);
+    EXPECT_EQ(game.players[playerOf(3, 4)].lockRounds, 9);
+    EXPECT_EQ(game.players[playerOf(3, 5)].lockRounds, 0);
+    EXPECT_EQ(game.players[playerOf(3, 6)].lockRounds, 0);
+    EXPECT_EQ(game.players[playerOf(8, 16)].onPitch, 0);
+}
+
+TEST_F(LeagueRoundTest, OnlyClubsInDebtWithMoreThanFourteenPlayersAreForcedToSell) {
+    // all four play away in round 1, so no gate changes their money
+    game.teams[2].squadCount = 14;  // in debt, but 14 players: never sells
+    game.teams[2].money = -5000;
+    for (int k = 1; k <= 16; ++k) game.players[playerOf(5, k)].salary = 0;
+    game.teams[5].money = 0;  // exactly 0 after wages: not in debt
+    game.teams[8].squadCount = 15;  // in debt with 15 players: sells one
+    game.teams[8].money = -5000;
+    game.teams[6].money = 0;  // wages take it below 0: sells one of 16
+    randomStartLog();
+    playLeagueRound(1);
+
+    EXPECT_EQ(game.teams[5].money, 0);
+    const auto& log = randomLog();
+    ASSERT_GE(log.size(), 3u);
+    // the sackings draw, then one forced sale per club in debt, in team order
+    std::vector<int> tail;
+    for (std::size_t i = log.size() - 3; i < log.size(); ++i) tail.push_back(log[i].range);
+    EXPECT_EQ(tail, (std::vector<int>{10, 16, 15}));
+}
+
+TEST_F(LeagueRoundTest, HumanClubGetsItsHalfTimeSubstitutionScreen) {
+    game.coaches[3].human = 1;
+    bool substitutionScreenShown = false;
+    onWait([&](long) {
+        if (screenText(7, 4, 21) == "JOGADORES EM CAMPO") substitutionScreenShown = true;
+    });
+    answerKeys({"<Esc>"});
+    playLeagueRound(1);
+    EXPECT_TRUE(substitutionScreenShown);
+    EXPECT_EQ(game.teams[3].substitutionsLeft, 2);
+}
+
+}  // namespace

@@ -90,7 +90,10 @@ struct TmuxServer {
     }
 
     ~TmuxServer() {
+        std::string socket = command("display-message -p '#{socket_path}'");
+        socket = socket.substr(0, socket.find('\n'));
         command("kill-server");
+        if (socket.find("/" + name) != std::string::npos) unlink(socket.c_str());  // tmux leaves it behind
         if (!dir.empty()) runCommand("rm -rf '" + dir + "'");
     }
 

@@ -9,12 +9,14 @@
 namespace {
 
 const char kUsage[] =
-    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--script FILE|-]\n"
-    "              [--trace-waits MS] [--simulate N] [--keys] [--help] [--version]\n";
+    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860]\n"
+    "              [--script FILE|-] [--trace-waits MS] [--simulate N] [--keys]\n"
+    "              [--help] [--version]\n";
 
 const char kHelp[] =
-    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--script FILE|-]\n"
-    "              [--trace-waits MS] [--simulate N] [--keys] [--help] [--version]\n"
+    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860]\n"
+    "              [--script FILE|-] [--trace-waits MS] [--simulate N] [--keys]\n"
+    "              [--help] [--version]\n"
     "\n"
     "A football club manager for an 80x25 terminal.\n"
     "\n"
@@ -25,13 +27,14 @@ const char kHelp[] =
     "  --cp860           show the screen with the Portuguese code page 860\n"
     "  --script FILE     headless: keys from FILE (- = standard input), dumps on\n"
     "                    standard output\n"
-    "  --trace-waits MS  with --script: a screen dump before every wait of MS ms or more\n"
+    "  --trace-waits MS  with --script: a screen dump before every wait of at least\n"
+    "                    MS milliseconds\n"
     "  --simulate N      headless, no human coaches: play N seasons, print a summary\n"
     "  --keys            show what the terminal sends for each key, then quit\n"
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "Keys without function keys: Ctrl+F then 1..9, 0 for F1..F10; Ctrl+F then s, c or a\n"
+    "Without function keys: Ctrl+F then 1..9, 0 for F1..F10; Ctrl+F then s, c or a\n"
     "first for Shift, Ctrl or Alt. Ctrl+L repaints, Ctrl+C quits.\n";
 
 // The parse in progress: the arguments and where we are in them.

@@ -91,16 +91,19 @@ TEST(CliTest, AnUnknownTokenStopsTheScriptWithStatusTwo) {
     EXPECT_NE(err.find("script line 2: unknown token \"<Nope>\""), std::string::npos) << err;
 }
 
-TEST(CliTest, SimulateOneSeasonPrintsTheSummary) {
+TEST(CliTest, SimulateStopsAfterItsSeasonsAndPrintsTheSummary) {
     int status = -1;
-    std::string out = runCommand(game() + " --seed 5 --simulate 1", &status);
+    std::string out = runCommand(game() + " --seed 5 --simulate 2", &status);
     EXPECT_EQ(status, 0);
     std::vector<std::string> lines = linesOf(out);
     ASSERT_GE(lines.size(), 3u) << out;
-    EXPECT_EQ(lines[0], "bolaro: 1 season simulated");
-    EXPECT_EQ(lines[1], "League champions:");
-    EXPECT_EQ(lines[2].rfind("  season   1  ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[0], "bolaro: 2 seasons simulated");
+    EXPECT_EQ(lines[1].rfind("League champions:", 0), 0u) << out;
+    int clubs = 0;
+    for (const auto& line : lines) clubs += line.size() > 5 && line[2] >= '1' && line[2] <= '4' && line[3] == ' ';
+    EXPECT_EQ(clubs, 32) << out;
     EXPECT_EQ(out.find("--- screen"), std::string::npos);  // a simulation writes no dumps
+    EXPECT_EQ(runCommand(game() + " --seed 5 --simulate 2"), out);  // the same seed, the same seasons
 }
 
 }  // namespace

@@ -249,8 +249,8 @@ const FailureCase kFailures[] = {
     {"MissingTeams", "equipas.blr", true, "row 1: Nao encontrei EQUIPAS\\.BLR {55}\n"},
     {"MissingCoaches", "treinad.blr", true, "row 1: Nao encontrei TREINAD\\.BLR {55}\n"},
     {"ColourNotANumber", "equipas.blr", false,
-     "row 10: .{24}#{31} .*row 12: .{37}ERRO .*row 14: .{24}# *VERIFIQUE O FICHEIRO *#.*"
-     "row 15: .{24}# *EQUIPAS\\.BLR *#.*row 16: .{24}#{31} "},
+     "row 10: .{24}#{31}.*row 12: .{37}ERRO .*row 14: .{24}# *VERIFIQUE O FICHEIRO *#.*"
+     "row 15: .{24}# *EQUIPAS\\.BLR *#.*row 16: .{24}#{31}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, NewGameFailureTest, ::testing::ValuesIn(kFailures),

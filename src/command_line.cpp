@@ -156,7 +156,7 @@ bool checkCombinations(Parser& p) {
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const char* noColor) {
-    Parser p{argc, argv};
+    Parser p{argc, argv, 1, CommandLine{}};
     if (noColor != nullptr && noColor[0] != '\0') p.result.monochrome = true;
     if (p.next < argc && (std::strcmp(argv[p.next], "M") == 0 || std::strcmp(argv[p.next], "m") == 0)) {
         p.result.monochrome = true;

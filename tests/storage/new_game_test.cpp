@@ -104,8 +104,11 @@ TEST_F(NewGameTest, EveryClubAndPlayerGetsTheValuesOfANewGame) {
         EXPECT_LE(team.standCount, most) << t;
         EXPECT_GE(team.standCount, std::max(2, most - 4)) << t;
         for (int k = 1; k <= 30; ++k) {
-            if (k > team.standCount) EXPECT_EQ(team.standLife[k], 0);
-            else EXPECT_LT(team.standLife[k], 70);
+            if (k > team.standCount) {
+                EXPECT_EQ(team.standLife[k], 0);
+            } else {
+                EXPECT_LT(team.standLife[k], 70);
+            }
             if (k > 1 && k <= team.standCount) EXPECT_LE(team.standLife[k - 1], team.standLife[k]);
         }
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(team.form[k], 'e');

@@ -109,7 +109,9 @@ TEST_F(NewGameTest, EveryClubAndPlayerGetsTheValuesOfANewGame) {
             } else {
                 EXPECT_LT(team.standLife[k], 70);
             }
-            if (k > 1 && k <= team.standCount) EXPECT_LE(team.standLife[k - 1], team.standLife[k]);
+            if (k > 1 && k <= team.standCount) {
+                EXPECT_LE(team.standLife[k - 1], team.standLife[k]);
+            }
         }
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(team.form[k], 'e');
         EXPECT_EQ(team.squadCount, 16);

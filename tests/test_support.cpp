@@ -81,6 +81,17 @@ std::string runCommand(const std::string& command, int* status) {
     return out;
 }
 
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return lines;
+}
+
 std::string bolaroBinary() { return BOLARO_BINARY; }
 std::string sourceDir() { return BOLARO_SOURCE_DIR; }
 

@@ -44,6 +44,9 @@ void onWait(std::function<void(long ms)> hook);
 std::string toCp437(const std::string& utf8);
 std::string fromCp437(const std::string& cp437);
 
+// The lines of a text, each without its '\n' (a last line without one is dropped).
+std::vector<std::string> splitLines(const std::string& text);
+
 // Runs a shell command, returns its standard output; status receives the exit code.
 std::string runCommand(const std::string& command, int* status = nullptr);
 // Path of the built game and of the source tree.

@@ -17,6 +17,12 @@ int divisionOf(int team) { return (team - 1) / 8 + 1; }
 int divisionSlot(int team) { return (team - 1) % 8 + 1; }
 int firstTeamOf(int division) { return 8 * (division - 1) + 1; }
 
+int clubAtPlace(int division, int place) {
+    for (int t = firstTeamOf(division); t < firstTeamOf(division) + 8; ++t)
+        if (game.teams[t].tablePosition == place) return t;
+    return 0;
+}
+
 bool isHuman(int team) {
     int c = game.teams[team].coach;
     return c >= 1 && c <= kCoachCount && game.coaches[c].human == 1;

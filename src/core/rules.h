@@ -21,6 +21,8 @@ int divisionOf(int team);
 int divisionSlot(int team);
 // The first team slot of division d.
 int firstTeamOf(int division);
+// The club of the division standing at that table place; 0 when no club holds it.
+int clubAtPlace(int division, int place);
 // True when the club's coach is played by a person.
 bool isHuman(int team);
 

@@ -44,3 +44,6 @@ int opponentOf(int team) {
 }
 
 bool playsAtHome(int team) { return fixturePosition(divisionSlot(team)) % 2 == 1; }
+
+int homeClubOf(int division, int match) { return slotAtPosition(2 * match - 1) + firstTeamOf(division) - 1; }
+int awayClubOf(int division, int match) { return slotAtPosition(2 * match) + firstTeamOf(division) - 1; }

@@ -13,5 +13,8 @@ int fixturePosition(int slot);
 int slotAtPosition(int position);
 // The team index of the club's opponent in round currentRound.
 int opponentOf(int team);
+// The home and away club of match k (1..4, listing order) of a division in round currentRound.
+int homeClubOf(int division, int match);
+int awayClubOf(int division, int match);
 // True when the club plays at home in round currentRound.
 bool playsAtHome(int team);

@@ -9,7 +9,6 @@
 #include "match/lineup.h"
 #include "match/simulation.h"
 #include "match/substitutions.h"
-#include "platform/speaker.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/text.h"
@@ -33,13 +32,6 @@ constexpr int kMinuteWaitMs = 300;  // each minute waits twice
 
 // Match k of division d in listing order: rows 5-8, 10-13, 15-18, 20-23.
 int matchRow(int division, int match) { return 5 * (division - 1) + match + 4; }
-int homeClub(int division, int match) { return slotAtPosition(2 * match - 1) + firstTeamOf(division) - 1; }
-int awayClub(int division, int match) { return slotAtPosition(2 * match) + firstTeamOf(division) - 1; }
-
-void beep() {
-    writeChar(7);
-    speakerOff();
-}
 
 void writeNumberAt(int x, int y, long value, int width = 0) {
     gotoXY(x, y);
@@ -48,8 +40,8 @@ void writeNumberAt(int x, int y, long value, int width = 0) {
 
 void drawMatchRow(int division, int match, bool firstDraw) {
     int row = matchRow(division, match);
-    int home = homeClub(division, match);
-    int away = awayClub(division, match);
+    int home = homeClubOf(division, match);
+    int away = awayClubOf(division, match);
     setColour(home);
     writeAt(kHomeNameColumn, row, game.teams[home].name.view());
     setColour(away);
@@ -95,8 +87,8 @@ void showGoalsOfMinute(int minute) {
     for (int d = 1; d <= kDivisions; ++d) {
         int scorerClub = game.goalMinute[90 * (d - 1) + minute];
         for (int k = 1; k <= kMatchesPerDivision; ++k) {
-            if (scorerClub == homeClub(d, k)) showGoal(scorerClub, matchRow(d, k), kHomeScoreColumn, minute);
-            else if (scorerClub == awayClub(d, k)) showGoal(scorerClub, matchRow(d, k), kAwayScoreColumn, minute);
+            if (scorerClub == homeClubOf(d, k)) showGoal(scorerClub, matchRow(d, k), kHomeScoreColumn, minute);
+            else if (scorerClub == awayClubOf(d, k)) showGoal(scorerClub, matchRow(d, k), kAwayScoreColumn, minute);
         }
     }
 }

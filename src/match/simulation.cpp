@@ -16,9 +16,6 @@ constexpr int kMaxGoals = 11;        // no club scores more than this in one mat
 constexpr int kMinutes = 90;         // one block of goalMinute per division
 constexpr int kSortPasses = 20;
 
-// The home and away club of match k (1..4, listing order) of a division in round currentRound.
-int homeClubOf(int division, int match) { return slotAtPosition(2 * match - 1) + firstTeamOf(division) - 1; }
-int awayClubOf(int division, int match) { return slotAtPosition(2 * match) + firstTeamOf(division) - 1; }
 
 int clampGoals(double expected) {
     int goals = static_cast<int>(std::trunc(expected));
@@ -108,13 +105,6 @@ void driftSupporters(int team) {
     if (supporters < 0) supporters = 0;
     if (supporters > 65535) supporters = 65535;
     club.supporters = static_cast<std::uint16_t>(supporters);
-}
-
-// The club of the division at that table place, or 0.
-int clubAtPlace(int division, int place) {
-    for (int t = firstTeamOf(division); t < firstTeamOf(division) + 8; ++t)
-        if (game.teams[t].tablePosition == place) return t;
-    return 0;
 }
 
 // True when y stands ahead of x: points, goal difference, goals scored, wins.

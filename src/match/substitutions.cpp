@@ -4,7 +4,6 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/lineup.h"
-#include "platform/speaker.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
@@ -22,11 +21,6 @@ constexpr int kMaxForeigners = 4;
 
 // The order of the pitch list: the goalkeeper first, the forwards last.
 const char* const kPitchOrder[4] = {kGoalkeeper, kDefender, kMidfielder, kForward};
-
-void beep() {
-    writeChar(7);
-    speakerOff();
-}
 
 // Waits for the next command key (ignoring everything else).
 int readCommandKey() {

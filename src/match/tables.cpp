@@ -32,13 +32,15 @@ const DivisionPanel kDivisionPanels[4] = {
 
 void append(std::string& out, TextView text) { out.append(reinterpret_cast<const char*>(text.bytes), text.length); }
 
-// The club of the division standing at place p; 0 when no club holds that place.
-int clubAtPlace(int division, int place) {
-    for (int slot = 1; slot <= kClubsPerDivision; ++slot) {
-        int team = firstTeamOf(division) + slot - 1;
-        if (game.teams[team].tablePosition == place) return team;
-    }
-    return 0;
+// The season counters as both tables show them; only the wins column differs in width.
+void writeSeasonRecord(const Team& t, int winsWidth) {
+    writeNumber(t.wins, winsWidth);
+    writeNumber(t.draws, 3);
+    writeNumber(t.defeats, 3);
+    writeNumber(t.goalsFor, 4);
+    writeText(":"_cp);
+    writeNumber(t.goalsAgainst, 2);
+    writeNumber(t.points, 4);
 }
 
 void writeRoundTableRow(int team, const DivisionPanel& panel, int place) {
@@ -48,13 +50,7 @@ void writeRoundTableRow(int team, const DivisionPanel& panel, int place) {
     writeText(t.name.view());
     padToColumn(panel.x0 + 17);
     gotoXY(panel.x0 + 16, panel.y0 + place);
-    writeNumber(t.wins, 3);
-    writeNumber(t.draws, 3);
-    writeNumber(t.defeats, 3);
-    writeNumber(t.goalsFor, 4);
-    writeText(":"_cp);
-    writeNumber(t.goalsAgainst, 2);
-    writeNumber(t.points, 4);
+    writeSeasonRecord(t, 3);
 }
 
 // One side (home or away) of a club's record, rebuilt from the round goals.
@@ -104,13 +100,7 @@ void writeTotalCell(int row, int team, int rounds) {
     gotoXY(53, row);
     writeText(" "_cp);
     writeNumber(rounds, 2);
-    writeNumber(t.wins, 4);
-    writeNumber(t.draws, 3);
-    writeNumber(t.defeats, 3);
-    writeNumber(t.goalsFor, 4);
-    writeText(":"_cp);
-    writeNumber(t.goalsAgainst, 2);
-    writeNumber(t.points, 4);
+    writeSeasonRecord(t, 4);
     writeText(" "_cp);
 }
 

@@ -2,6 +2,7 @@
 #include "screen/text.h"
 
 #include "platform/console.h"
+#include "platform/speaker.h"
 
 void setWindow(int x1, int y1, int x2, int y2) { consoleSetWindow(x1, y1, x2, y2); }
 void setFullWindow() { consoleSetWindow(1, 1, kScreenWidth, kScreenHeight); }
@@ -35,6 +36,11 @@ void centreText(int left, int right, TextView text) {
     padToColumn(right);
     consoleGotoXY((left + right - text.length) / 2, row);
     consoleWrite(text);
+}
+
+void beep() {
+    consoleWriteChar(7);
+    speakerOff();
 }
 
 TextView viewOf(const std::string& cp437) {

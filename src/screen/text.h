@@ -26,5 +26,8 @@ void padToColumn(int column);
 // A text longer than right - left + 1 writes nothing.
 void centreText(int left, int right, TextView text);
 
+// The bell character (a beep), then the speaker switched off again.
+void beep();
+
 // A std::string of CP437 bytes seen as a TextView (valid while the string lives).
 TextView viewOf(const std::string& cp437);

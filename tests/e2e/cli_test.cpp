@@ -8,17 +8,6 @@ namespace {
 
 std::string game() { return bolaroBinary() + " --data " + sourceDir() + "/data"; }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return lines;
-}
-
 int countOf(const std::vector<std::string>& lines, const std::string& line) {
     int n = 0;
     for (const auto& l : lines) n += l == line;
@@ -58,7 +47,7 @@ TEST(CliTest, AnEmptyScriptEndsWithTheFinalDumpAtTheFirstQuestion) {
     int status = -1;
     std::string out = runCommand(game() + " --seed 1 --script - --trace-waits 5000 </dev/null", &status);
     EXPECT_EQ(status, 0);
-    std::vector<std::string> lines = linesOf(out);
+    std::vector<std::string> lines = splitLines(out);
     // The pause before the question is traced; then the question waits for a key, and the
     // script has none.
     ASSERT_EQ(lines.size(), 3u * 26u) << out;
@@ -76,7 +65,7 @@ TEST(CliTest, AMissingDataFileEndsWithStatusOneAfterEsc) {
                                  "EOF\n",
                                  &status);
     EXPECT_EQ(status, 1);
-    std::vector<std::string> lines = linesOf(out);
+    std::vector<std::string> lines = splitLines(out);
     ASSERT_EQ(lines.size(), 3u * 26u) << out;
     EXPECT_EQ(lines[0], "--- screen 1 ---");
     EXPECT_EQ(lines[1].rfind("Nao encontrei EQUIPAS.BLR", 0), 0u) << lines[1];
@@ -95,7 +84,7 @@ TEST(CliTest, SimulateStopsAfterItsSeasonsAndPrintsTheSummary) {
     int status = -1;
     std::string out = runCommand(game() + " --seed 5 --simulate 2", &status);
     EXPECT_EQ(status, 0);
-    std::vector<std::string> lines = linesOf(out);
+    std::vector<std::string> lines = splitLines(out);
     ASSERT_GE(lines.size(), 3u) << out;
     EXPECT_EQ(lines[0], "bolaro: 2 seasons simulated");
     EXPECT_EQ(lines[1].rfind("League champions:", 0), 0u) << out;

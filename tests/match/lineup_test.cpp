@@ -129,7 +129,9 @@ TEST_F(LineupTest, SubstitutionsLeftIsTheBenchButAtMostTwo) {
         game.teams[1].bench[5] = 9;  // a stale entry from the last match must go
         selectBench(1);
         EXPECT_EQ(game.teams[1].substitutionsLeft, c[1]) << c[0] << " on the bench";
-        if (c[0] < 5) EXPECT_EQ(game.teams[1].bench[5], 0);
+        if (c[0] < 5) {
+            EXPECT_EQ(game.teams[1].bench[5], 0);
+        }
     }
 }
 

@@ -29,17 +29,6 @@ std::string readBack(std::FILE* f) {
     return text;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return lines;
-}
-
 int utf8Characters(const std::string& s) {
     int n = 0;
     for (char c : s)

@@ -186,7 +186,9 @@ TEST_P(HeadlessEndTest, EndsWithItsStatusAndFinalDump) {
     bool hasFinal = output.find("--- screen end ---\n") != std::string::npos &&
                     output.find("--- attrs end ---\n") != std::string::npos;
     EXPECT_EQ(hasFinal, c.finalDump) << output;
-    if (c.finalDump) EXPECT_EQ(splitLines(output.substr(output.find("--- screen end ---"))).size(), 52u);
+    if (c.finalDump) {
+        EXPECT_EQ(splitLines(output.substr(output.find("--- screen end ---"))).size(), 52u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, HeadlessEndTest, ::testing::ValuesIn(kEndCases),

@@ -32,7 +32,9 @@ TEST(TerminalKeys, FunctionKeysFollowTheTerminalsNumbering) {
     for (const NumberedCase& c : kNumberedCases) {
         DosKey key = dosKeyOfKeyCode(KEY_F(c.n), c.numbering);
         EXPECT_EQ(key.code, c.scan) << "KEY_F(" << c.n << ")";
-        if (c.scan >= 0) EXPECT_TRUE(key.extended) << "KEY_F(" << c.n << ")";
+        if (c.scan >= 0) {
+            EXPECT_TRUE(key.extended) << "KEY_F(" << c.n << ")";
+        }
     }
 }
 

@@ -144,7 +144,6 @@ void writeHomeAwayRow(int team, int place, int rounds) {
     writeText(" "_cp);
     writeText(game.teams[team].name.view());
     writeText(" "_cp);
-    padToColumn(18);  // a short name still leaves the band unbroken
     writeSideCell(19, row, home);
     writeSideCell(36, row, away);
     writeTotalCell(row, team, rounds);

@@ -14,7 +14,7 @@ inline const char* const kClubNames[kTeamCount] = {
     "Fontelas FC",   "Caldas Novas",  "Moinhos SC",    "Estrela Azul",  "Penedo",        "Real Gaviao",
     "Barreiro Alto", "Lagoa Verde",   "Covelo",        "Os Marinheiros", "Tojal",        "Santa Iria Vel",
     "Quinta Bela",   "Vale do Sado",  "Mourisca",      "Alvorada FC",   "Carvalhal",     "Ponte Seca",
-    "Torreira",      "Arcos Velhos",  "Desportivo Ruy", "Montenegro",   "Salgueiros B",  "Ervedal",
+    "Torreira",      "Arcos Velhos",  "Desportivo Ruy", "Montenegro",   "Salgadeira B",  "Ervedal",
     "Cabeco Real",   "Aldeia Nova",
 };
 inline const char* const kFirstNames[8] = {"Abel", "Bras", "Caio", "Duarte", "Elmo", "Fausto", "Gil", "Hugo"};

@@ -107,6 +107,11 @@ TEST_F(TablesTest, HomeAwayTableFrameAndZerosBeforeTheFirstRound) {
     for (int place = 1; place <= 8; ++place) {
         int row = 8 + 2 * (place - 1);
         EXPECT_EQ(screenText(row, 3, 18), padded(" " + nameText(place) + " ", 16)) << place;
+        // the name and its two spaces are in the club's colours; the cell beyond keeps the frame's
+        int afterName = 5 + static_cast<int>(nameText(place).size());
+        EXPECT_EQ(backAt(afterName - 1, row), game.teams[place].backColour % 8) << place;
+        EXPECT_EQ(foreAt(afterName, row), 1) << place;
+        EXPECT_EQ(backAt(afterName, row), 2) << place;
         EXPECT_EQ(screenText(row, 20, 35), " 0  0 0 0  0: 0 ") << place;
         EXPECT_EQ(screenText(row, 37, 52), " 0  0 0 0  0: 0 ") << place;
         EXPECT_EQ(screenText(row, 54, 78), "  0   0  0  0   0: 0   0 ") << place;

@@ -13,7 +13,10 @@ struct ShortString {
     std::uint8_t length = 0;                 // number of characters in use, 0..Capacity
     std::uint8_t chars[Capacity] = {};       // the characters; those past length are kept untouched
 
-    TextView view() const { return TextView{chars, length}; }
+    // The characters in use. A length byte beyond the capacity (a damaged file) counts as a
+    // full field, so no reader runs into the bytes of the next field.
+    int used() const { return length < Capacity ? length : Capacity; }
+    TextView view() const { return TextView{chars, used()}; }
 
     // Replaces the text; bytes past the new length keep what they held.
     void assign(TextView text) {
@@ -28,11 +31,11 @@ struct ShortString {
         length = static_cast<std::uint8_t>(n);
     }
     bool equals(TextView text) const {
-        return text.length == length && (length == 0 || std::memcmp(chars, text.bytes, length) == 0);
+        return text.length == used() && (used() == 0 || std::memcmp(chars, text.bytes, used()) == 0);
     }
     // Empty, or nothing but blanks.
     bool isBlank() const {
-        for (int i = 0; i < length; ++i)
+        for (int i = 0; i < used(); ++i)
             if (chars[i] != ' ') return false;
         return true;
     }

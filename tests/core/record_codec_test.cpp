@@ -170,4 +170,23 @@ TEST(RecordCodecTest, DecodingReadsSignedAndUnsignedFieldsAsTheirTypes) {
     EXPECT_EQ(t.lastAttendance, -1);
 }
 
+// A length byte beyond the capacity (a damaged file) reads as a full field: the text never
+// runs into the next field, and the byte itself is written back as it came.
+TEST(RecordCodecTest, ALengthByteBeyondTheCapacityReadsAsAFullField) {
+    Bytes b(kPlayerBytes, 'x');
+    b[0] = 200;   // name: capacity 16
+    b[17] = 9;    // nationality: capacity 3
+    b[37] = 0x81;
+    Player p{};
+    decodePlayer(b.data(), p);
+    EXPECT_EQ(p.name.view().length, 16);
+    EXPECT_EQ(p.nationality.view().length, 3);
+    EXPECT_FALSE(p.name.isBlank());
+    EXPECT_TRUE(p.nationality.equals("xxx"_cp));
+    EXPECT_TRUE(sameText(p.nationality, p.nationality));
+    Bytes out(kPlayerBytes);
+    encodePlayer(p, out.data());
+    EXPECT_EQ(out, b);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "match/lineup.h"
 #include "match/sample_league.h"
 #include "platform/console.h"
+#include "platform/random.h"
 #include "test_support.h"
 
 namespace {
@@ -181,6 +182,55 @@ TEST_F(LiveTest, TimeBarShrinksOneBlockAMinuteAndHalfTimeIsAnnounced) {
     EXPECT_EQ(consoleBeepCount() - beeps, 2);  // half time and the final whistle
     EXPECT_EQ(screenText(24, 79, 79), "┘");
     EXPECT_EQ(screenText(23, 79, 79), "│");  // the redraw at half time leaves the frame whole
+}
+
+TEST_F(LiveTest, RedrawShowsTheScoresAndTheStoredGatesWithoutTakingThemAgain) {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        game.teams[t].lastAttendance = 1000 + 37 * t;
+        game.teams[t].matchGoals = static_cast<std::int16_t>(t % 3 + (t == 20 ? 10 : 0));
+    }
+    std::vector<std::int32_t> money(kTeamCount + 1);
+    for (int t = 1; t <= kTeamCount; ++t) money[t] = game.teams[t].money;
+    randomStartLog();
+    drawLiveScreen(1, false);
+
+    EXPECT_TRUE(randomLog().empty()) << "no gate is drawn again";
+    for (int t = 1; t <= kTeamCount; ++t) {
+        EXPECT_EQ(game.teams[t].money, money[t]) << t;
+        EXPECT_EQ(game.teams[t].gateHistory[5].spectators, 0) << t;
+    }
+    for (int d = 1; d <= 4; ++d)
+        for (int k = 1; k <= 4; ++k) {
+            int row = kMatchRows[d - 1][k - 1];
+            int home = 8 * (d - 1) + kRoundOnePairs[k - 1][0];
+            int away = 8 * (d - 1) + kRoundOnePairs[k - 1][1];
+            std::string h = std::to_string(game.teams[home].matchGoals) + " ";
+            std::string a = std::to_string(game.teams[away].matchGoals) + " ";
+            EXPECT_EQ(screenText(row, 20, 19 + static_cast<int>(h.size())), h) << row;
+            EXPECT_EQ(screenText(row, 40, 39 + static_cast<int>(a.size())), a) << row;
+            EXPECT_EQ(screenText(row, 71, 78), " " + rightAligned(1000 + 37 * home, 6) + " ") << row;
+        }
+    EXPECT_EQ(screenText(15, 20, 22), "12 ");  // club 20, at home in division 3: natural width
+}
+
+TEST_F(LiveTest, ConditionIsUpdatedAtHalfTimeBeforeTheSecondDrawAndAgainAtFullTime) {
+    for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
+    drawLiveScreen(1, true);
+    showLeagueZeroScores();
+    randomStartLog();  // no goals in the first draw: the first half draws nothing
+    playLeagueLive();
+
+    const auto& log = randomLog();
+    std::vector<std::size_t> drift, secondDraw;  // the finishing drift; the re-simulation's dice
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].range == 512) drift.push_back(i);
+        if (log[i].range == 5 || log[i].range == 90) secondDraw.push_back(i);
+    }
+    ASSERT_EQ(drift.size(), 2u * 32u * 30u) << "30 drifts per club, at half time and at full time";
+    ASSERT_FALSE(secondDraw.empty());
+    EXPECT_LT(drift[959], secondDraw.front()) << "every club's half-time update comes before the second draw";
+    EXPECT_GT(drift[960], secondDraw.back()) << "the full-time update follows the second half";
+    EXPECT_EQ(log.front().range, 10) << "half time starts with club 1's first player";
 }
 
 TEST_F(LiveTest, FirstHalfGoalsComeFromTheFirstDrawOnly) {

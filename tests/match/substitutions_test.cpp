@@ -117,6 +117,10 @@ TEST_F(SubstitutionsTest, IncomingPlayerDecidesWhoMayComeOff) {
         std::string name = nameOf(playerOf(1, 11 + c.benchPlace));
         EXPECT_EQ(screenText(23, 4, 9), "Entra:") << c.what;
         EXPECT_EQ(screenText(23, 11, 10 + static_cast<int>(name.size())), name) << c.what;
+        if (c.allowedEntries.empty()) {  // the refused player's bench name is back in normal colours
+            EXPECT_EQ(foreAt(53, 8 + c.benchPlace), 14) << c.what;
+            EXPECT_EQ(backAt(53, 8 + c.benchPlace), 1) << c.what;
+        }
         TearDown();
     }
 }
@@ -172,6 +176,18 @@ TEST_F(SubstitutionsTest, SubstitutionSwapsPlayersClosesUpTheBenchAndRecomputesS
 
 TEST_F(SubstitutionsTest, EscWhileChoosingWhoComesOffChangesNothing) {
     answerKeys({"<F1>", "<Enter>", "<Down>", "<Esc>", "<Esc>"});
+    int beeps = consoleBeepCount();
+    showSubstitutions(1, 2);
+
+    EXPECT_EQ(game.teams[1].substitutionsLeft, 2);
+    for (int b = 1; b <= 5; ++b) EXPECT_EQ(game.teams[1].bench[b], 11 + b);
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(game.players[playerOf(1, k)].onPitch, k <= 11 ? 1 : 0) << k;
+    EXPECT_EQ(consoleBeepCount() - beeps, 1);
+}
+
+TEST_F(SubstitutionsTest, EnterOnAPlayerWhoMayNotComeOffCancelsTheWholeSubstitution) {
+    // a defender comes on; Enter on pitch entry 1, the goalkeeper, is refused
+    answerKeys({"<F1>", "<Enter>", "<Enter>", "<Esc>"});
     int beeps = consoleBeepCount();
     showSubstitutions(1, 2);
 

@@ -19,10 +19,10 @@ CLUBS = [
     ("At. Penaflora", 15, 5), ("Grupo Quelvas", 11, 1),
     ("Unidos Lamarim", 4, 7), ("FC Serrabela", 15, 6), ("Sp. Ventoselo", 14, 5),
     ("Clube Arvedelo", 0, 2), ("Os Carvelenses", 15, 3), ("Trovelense FC", 12, 1),
-    ("Est. Montorvo", 11, 0), ("Ginásio Corvel", 14, 3),
+    ("Est. Montorvo", 11, 0), ("Ginásio Corvel", 0, 3),
     ("Sp. Fonterva", 0, 4), ("Atl. Carvoal", 13, 0), ("FC Ribafrades", 15, 4),
     ("Dep. Ervinhal", 10, 1), ("Quarvense SC", 14, 6), ("CF Valmorisco", 7, 1),
-    ("Juv. Pinhelvo", 15, 2), ("Sp. Terravel", 9, 7),
+    ("Juv. Pinhelvo", 15, 2), ("Sp. Terravel", 9, 0),
 ]
 
 FIRST = [
@@ -50,7 +50,7 @@ FOREIGN = {
     "ARG": (["Ezequiel", "Facundo", "Hernán", "Gervasio", "Nahuel"], ["Ibarrola", "Zapiola", "Echeverz", "Larralde"]),
     "ESP": (["Iñigo", "Unai", "Borja", "Xabier"], ["Urrutia", "Galdós", "Arteche", "Villamor"]),
     "FRA": (["Yannick", "Cédric", "Loïc", "Gaëtan"], ["Brossard", "Lemarié", "Courtade", "Vauquier"]),
-    "NIG": (["Chidozie", "Emeka", "Obinna", "Tunde"], ["Okafor", "Adebayo", "Nwankwe", "Olusegun"]),
+    "NIG": (["Chidozie", "Emeka", "Obinna", "Tunde"], ["Okaribe", "Adebayo", "Nwankwe", "Olusegun"]),
     "ANG": (["Manucho", "Zeca", "Mateus", "Kiala"], ["Kiluange", "Mabiala", "Ngola", "Tchissola"]),
     "CRO": (["Zvonko", "Dragan", "Ivica", "Mladen"], ["Brekalo", "Kovačić", "Jurišić", "Lovrenko"]),
 }

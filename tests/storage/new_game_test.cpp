@@ -164,6 +164,24 @@ TEST_F(NewGameTest, FinishingComesFromTheStartUpStateAndTheDrawsKeepTheirOrder) 
     EXPECT_EQ(log[i].range, 5);
 }
 
+// The finishing values are the same in every run; everything drawn after them follows the
+// clock (here two different seeds stand in for two different clocks).
+TEST_F(NewGameTest, OnlyTheFinishingValuesAreTheSameInEveryRun) {
+    std::vector<double> finishing[2];
+    std::vector<int> drawn[2];
+    for (int run = 0; run < 2; ++run) {
+        resetEverything();
+        randomSetFixedSeed(static_cast<std::uint64_t>(run + 1));
+        answerNewGame({});
+        startGame();
+        for (int p = 1; p <= 512; ++p) finishing[run].push_back(game.players[p].finishing);
+        for (int t = 1; t <= 32; ++t) drawn[run].push_back(game.teams[t].supporters);
+        for (int p = 1; p <= 512; ++p) drawn[run].push_back(game.players[p].strength);
+    }
+    EXPECT_EQ(finishing[0], finishing[1]);
+    EXPECT_NE(drawn[0], drawn[1]);
+}
+
 TEST_F(NewGameTest, FiveCoachesGetFiveClubsOfTheLastSlotsShownInTheirColours) {
     answerNewGame({"Ana", "Bruno", "Carla", "Duarte", "Eva"});
     startGame();

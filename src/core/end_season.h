@@ -1,4 +1,13 @@
 // The end of a season: place money, records, prizes, promotion and relegation, champions.
 #pragma once
 
+// Runs once a season, after the cup final: pays the first division's place money, updates the
+// clubs' league records, shows and pays the season prizes, moves two clubs up and two down
+// between neighbouring divisions, puts each division back in slot order and enters the
+// first-division champion in the honours.
 void endSeason();
+// The prize screen "PREMIOS DA TEMPORADA"; pays best attack, best defence and top scorer. The
+// screen stays up after the call.
+void showSeasonPrizes();
+// Exchanges the complete records of slots a and b: everything a club owns moves with it.
+void swapTeams(int a, int b);

@@ -185,11 +185,39 @@ TEST_F(SeasonTest, ANewGameWithoutHumanCoachesPlaysAWholeSeason) {
     EXPECT_EQ(seasonStartPauses, 1);
     EXPECT_EQ(longestWait, 10000);
     for (int t = 1; t <= 32; ++t) {
-        EXPECT_EQ(game.teams[t].seasonsInDivision[(t - 1) / 8 + 1], 1) << t;
+        // The season ended with promotion and relegation: slots 7, 8 of a division now hold the
+        // clubs that played the season in the division below, slots 1, 2 those from above.
+        int division = (t - 1) / 8 + 1, slot = (t - 1) % 8 + 1;
+        int played = slot >= 7 && division < 4 ? division + 1 : slot <= 2 && division > 1 ? division - 1 : division;
+        EXPECT_EQ(game.teams[t].seasonsInDivision[played], 1) << t;
+        EXPECT_EQ(game.teams[t].tablePosition, slot) << t;
         EXPECT_EQ(game.teams[t].wins + game.teams[t].draws + game.teams[t].defeats, 14) << t;
     }
     EXPECT_GE(game.economyFactor, 0.05);
     EXPECT_LE(game.economyFactor, 6.0);
+}
+
+// An index that fell below a tenth is raised to a tenth before the season's first round is
+// played; the 3-second pause of the season start is where it is lowered here.
+TEST_F(SeasonTest, ASeasonStartsWithAnIndexOfAtLeastATenth) {
+    setDataDirectory(sourceDir() + "/data");
+    answerKeys({"N", "<Enter>"});
+    bool lowered = false;
+    double atFirstRound = -1.0;
+    onWait([&](long ms) {
+        if (!lowered && ms == 3000 && game.teams[1].seasonsInDivision[1] == 1) {
+            game.economyFactor = 0.05;
+            lowered = true;
+        } else if (lowered && atFirstRound < 0) {
+            atFirstRound = game.economyFactor;
+        }
+    });
+    setSeasonLimit(1);
+    mainSequence();
+    setSeasonLimit(0);
+    setDataDirectory("");
+    ASSERT_TRUE(lowered);
+    EXPECT_EQ(atFirstRound, 0.1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST_F(GateTest, TicketPricesFallToAMultipleOfFive) {
         {1.0, 20.0, 20}, {1.0, 17.0, 15}, {1.0, 15.0, 15}, {1.0, 13.0, 10},  // the four divisions
         {4.0, 20.0, 10}, {0.25, 20.0, 40}, {2.0, 20.0, 10},                  // 14.14 rounds to 14
         {0.9, 17.0, 15},                                                     // 17.92 rounds to 18
+        {1.9, 20.0, 15},                                                     // 14.51 rounds to 15
         {6.0, 40.0, 15},                                                     // the final: 16.33
     };
     for (const Case& c : cases) {
@@ -142,6 +143,19 @@ TEST_F(GateTest, CupGateFromSupportersSquadsAndTheFirstLeg) {
         EXPECT_EQ(gate.ticketPrice, 10);
         EXPECT_EQ(game.teams[2].gateHistory[5].receipts, 0);
     }
+}
+
+TEST_F(GateTest, CupGateRoundsTheSquadAverages) {
+    game.currentRound = 2;
+    addPlayer(1, "gr", 19);
+    addPlayer(1, "df", 20);  // 19.5 rounds to 20
+    addPlayer(2, "gr", 29);
+    addPlayer(2, "av", 30);  // 29.5 rounds to 30
+    game.teams[1].supporters = 10000;
+    game.teams[1].standCount = 10;
+    randomQueueValues({1000});
+    // q = 1.5 and aA / 50 = 0.4, as for 20 against 30.
+    EXPECT_EQ(cupGate(1, 2, 16), 25000);
 }
 
 TEST_F(GateTest, TheCupFinalSharesTheReceiptsAndBothClubsRecordTheCrowd) {

@@ -163,6 +163,48 @@ TEST_F(LineupTest, FormationSearchRestoresTheBestTrialWithoutDrawingAgain) {
     EXPECT_EQ(game.teams[1].substitutionsLeft, 1);
 }
 
+// Four foreign defenders, a foreign midfielder and a home defender for 1-4-1-0: a trial that
+// picks the four foreign defenders first cannot field the midfielder and falls short.
+TEST_F(LineupTest, FormationSearchTriesAgainOnlyWhileNoTrialCompletedAndKeepsTheEarlierOfEqualTrials) {
+    addPlayer(1, "gr", 20);                                     // 1
+    for (int i = 0; i < 4; ++i) addPlayer(1, "df", 30, true);  // 2..5
+    addPlayer(1, "df", 10);                                     // 6
+    addPlayer(1, "md", 20, true);                               // 7
+    std::vector<double> draws;
+    for (int trial = 1; trial <= 80; ++trial) draws.insert(draws.end(), {1, 2, 3, 4, 6, 0, 5});  // all short
+    draws.insert(draws.end(), {5, 1, 2, 3, 6, 0});  // second attempt, trial 1: places 6, 2, 3, 4, 7, 1
+    for (int trial = 2; trial <= 80; ++trial) draws.insert(draws.end(), {5, 2, 3, 4, 6, 0});  // the same total
+    randomQueueValues(draws);
+    randomStartLog();
+    selectBestEleven(1, 1, 4, 1, 0);
+    EXPECT_EQ(randomLog().size(), draws.size());  // two attempts, no third
+    EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(game.teams[1].defence, 158);  // 3x20 + 0.9x100 + 0.4x20
+    EXPECT_EQ(game.teams[1].attack, 22);    // 0.1x100 + 0.6x20
+    EXPECT_EQ(game.teams[1].lineupCount, 6);
+    EXPECT_EQ(benchPlaces(1), (std::vector<int>{0, 0, 0, 0, 0}));  // the fifth foreigner stays out
+}
+
+TEST_F(LineupTest, StrongestElevenTakesTheFirstOfEqualPlayersAndNeedsNoGoalkeeper) {
+    // No goalkeeper: eleven outfield players, the 26 first, then squad order among the 25s.
+    const char* positions[] = {"df", "df", "df", "df", "md", "md", "md", "md", "av", "av", "av", "av"};
+    for (int i = 0; i < 12; ++i) addPlayer(1, positions[i], i == 11 ? 26 : 25);
+    selectStrongestEleven(1);
+    EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+    EXPECT_EQ(game.teams[1].defence, 133);  // 0.9x100 + 0.4x100 + 0.05x76
+    EXPECT_EQ(game.teams[1].attack, 142);   // 0.1x100 + 0.6x100 + 0.95x76
+
+    // Two goalkeepers of the top strength: the one listed first plays.
+    resetEverything();
+    addPlayer(2, "gr", 28);
+    addPlayer(2, "gr", 30);
+    addPlayer(2, "gr", 30);
+    for (int i = 0; i < 10; ++i) addPlayer(2, "df", 20);
+    selectStrongestEleven(2);
+    EXPECT_EQ(placesOnPitch(2), (std::vector<int>{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(game.teams[2].defence, 270);  // 3x30 + 0.9x200
+}
+
 TEST_F(LineupTest, FormationSearchFieldsTheFormationWithinTheForeignerLimit) {
     const char* positions[] = {"gr", "gr", "df", "df", "df", "df", "df", "df", "md", "md",
                                "md", "md", "md", "md", "av", "av", "av", "av"};

@@ -79,7 +79,7 @@ TEST_F(SimulationTest, TheDiceOfARoundComeMatchByMatchInTheirOrder) {
     std::vector<double> values = {0, 1, 0, 4, 0, 2};           // 4 v 2: a chance, 5, 8, both: 3-2
     values.insert(values.end(), 18, none);                    // the other three of division 1
     values.insert(values.end(), 32, none);                    // divisions 2 and 3
-    values.insert(values.end(), {1, 1, 1, 1, 0, 4, 4, 4, 4});  // 28 v 26: only the away chance
+    values.insert(values.end(), {1, 1, 1, 1, 0, 4, 4, 4, 3});  // 28 v 26: only the away chance; 3 is no shared goal
     values.insert(values.end(), 27, none);
     randomQueueValues(values);
     randomStartLog();
@@ -215,6 +215,18 @@ TEST_F(SimulationTest, ResultsGoIntoTableFormMeritAndSupporters) {
     EXPECT_EQ(game.teams[2].supporters, 33100);  // target 60999: + 3099.8 truncated
     EXPECT_EQ(game.teams[3].supporters, 59801);  // target 58007: - 199.3 truncated toward zero
     EXPECT_EQ(game.teams[32].supporters, 9400);  // target 4000
+}
+
+TEST_F(SimulationTest, CreditCoachDividesTheForwardAverageByFourAsAReal) {
+    game.teams[1].coach = 5;
+    game.coaches[5].merit = 1.0;
+    addPlayer(1, "gr", 20);
+    addPlayer(1, "df", 10);
+    addPlayer(1, "df", 11);  // the defenders' average is truncated to 10
+    addPlayer(1, "md", 30);
+    addPlayer(1, "av", 42);  // 42 / 4 = 10.5
+    creditCoach(1, 3);
+    EXPECT_DOUBLE_EQ(game.coaches[5].merit, 1.0 + 3 / 70.5);
 }
 
 struct TableCounters {

@@ -127,6 +127,21 @@ TEST_F(BoxesTest, APlainBoxOverTheWholeScreenClearsEveryCell) {
     EXPECT_EQ(steps.back(), (Rect{2, 2, 78, 24}));  // the animation stops short of column 80
 }
 
+// A plain box ending in the last cell clears the whole screen whatever window was active, and
+// the window it gives back reaches column 80.
+TEST_F(BoxesTest, TheFullScreenCaseGivesBackTheWindowWidenedToColumn80) {
+    consoleSetWindow(10, 5, 30, 8);
+    setColour(-3);
+    drawPlainBox(40, 20, 80, 25);
+    EXPECT_EQ(untouched(), 0);
+    EXPECT_EQ(attrAt(1, 1), 0x4E);
+    EXPECT_EQ(attrAt(80, 25), 0x4E);
+    EXPECT_EQ(window(), (Rect{10, 5, 80, 8}));
+    EXPECT_EQ(consoleWhereX(), 1);
+    EXPECT_EQ(consoleWhereY(), 1);
+    EXPECT_EQ(steps.back(), (Rect{41, 21, 78, 24}));  // drawn as if it ended in column 79
+}
+
 TEST_F(BoxesTest, ClearWindowClearsJustTheCurrentWindow) {
     consoleSetWindow(10, 5, 30, 8);
     consoleGotoXY(5, 2);

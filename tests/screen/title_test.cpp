@@ -151,6 +151,55 @@ TEST_F(TitleTest, TracingFlashingAndBandsTakeTheirWaitsInOrder) {
     for (const RandomDraw& d : randomLog()) EXPECT_EQ(d.range, 16);
 }
 
+// What the screen shows at each pause: the outlines grow one cell per pause in tracing order,
+// the top band two cells per pause from both ends (row 1, then row 2, for each column), the
+// lower band two rows per pause closing toward row 20; the cursor waits at (1,25) meanwhile.
+TEST_F(TitleTest, TheAnimationDrawsCellByCellInItsOrder) {
+    std::vector<std::pair<int, int>> traceOrder;
+    for (const OutlineStart& s : titleOutlineStarts())
+        for (auto cell : walkOutline(s)) traceOrder.push_back(cell);
+    int opening = 0, traced = 0, bandSteps = 0, lowerSteps = 0;
+    onWait([&](long ms) {
+        if (opening < 40) {  // the blue screen's opening animation
+            ++opening;
+            return;
+        }
+        const bool cursorParked = consoleWhereX() == 1 && consoleWhereY() == 25;
+        if (traced < static_cast<int>(traceOrder.size())) {
+            ++traced;
+            auto [x, y] = traceOrder[traced - 1];
+            ASSERT_EQ(charAt(x, y + 2), logoAt(x, y)) << "trace step " << traced;
+            ASSERT_EQ(attrAt(x, y + 2), 0x1E) << "trace step " << traced;
+            int drawn = 0;
+            for (int row = 3; row <= 14; ++row)
+                for (int column = 1; column <= 80; ++column) drawn += charAt(column, row) != ' ';
+            ASSERT_EQ(drawn, traced) << "trace step " << traced;
+            ASSERT_TRUE(cursorParked) << "trace step " << traced;
+        } else if (ms == 5) {
+            ++bandSteps;
+            int c = (bandSteps + 1) / 2, row = bandSteps % 2 == 1 ? 1 : 2;
+            ASSERT_EQ(attrAt(c, row), 0x4E) << "band step " << bandSteps;
+            ASSERT_EQ(attrAt(81 - c, row), 0x4E) << "band step " << bandSteps;
+            int red = 0;
+            for (int y = 1; y <= 2; ++y)
+                for (int x = 1; x <= 80; ++x) red += attrAt(x, y) == 0x4E;
+            ASSERT_EQ(red, 2 * bandSteps) << "band step " << bandSteps;
+            ASSERT_TRUE(cursorParked) << "band step " << bandSteps;
+        } else if (ms == 25) {
+            ++lowerSteps;
+            for (int y = 15; y <= 25; ++y) {
+                bool red = y <= 14 + lowerSteps || y >= 26 - lowerSteps;
+                for (int x = 1; x <= 80; ++x)
+                    ASSERT_EQ(attrAt(x, y), red ? 0x4E : 0x1E) << "lower step " << lowerSteps << " at " << x << "," << y;
+            }
+        }
+    });
+    showTitle();
+    EXPECT_EQ(traced, static_cast<int>(traceOrder.size()));
+    EXPECT_EQ(bandSteps, 80);
+    EXPECT_EQ(lowerSteps, 6);
+}
+
 // The attribute every cell of the final picture has in the colour scheme.
 int finalAttribute(int x, int y) {
     if (y <= 2) return 0x4E;                         // yellow on red

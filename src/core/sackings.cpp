@@ -1,4 +1,221 @@
-// Coach sackings. The sacking rules come with their own work; until then no coach is sacked.
+// Coach sackings. A coach is at risk when his club lost or drew its last match, has more
+// defeats than wins in its last five, stands third or lower, has had him for four matches
+// and, late in the season, is out of the cup. The worst of them relative to his merit goes;
+// a well-placed club tries to lure a coach from a club a little below it, the others take a
+// free coach (a person waiting for a club first).
 #include "core/sackings.h"
 
-void coachSackings() {}
+#include <cstdint>
+
+#include "core/rules.h"
+#include "match/simulation.h"
+#include "platform/random.h"
+#include "screen/boxes.h"
+#include "screen/colours.h"
+#include "screen/command_keys.h"
+#include "screen/text.h"
+#include "screen/waits.h"
+
+namespace {
+
+constexpr int kMostRoundsPerCall = 4;
+constexpr int kBottomRow = 25;           // the question row
+constexpr double kSafe = 99.0;            // the score of a coach out of danger
+constexpr double kSackableBelow = 98.0;   // only a score below this can cost a coach his post
+constexpr double kLurableBelow = 97.0;    // only a coach scored below this is offered a move
+constexpr int kGamesBeforeSacking = 4;    // a new coach is given four matches
+constexpr int kGamesBeforeLured = 11;     // and is only lured away after eleven
+constexpr int kCupProtectsFromRound = 10; // from this round on, a club still in the cup is patient
+constexpr int kLastOfferingSlot = 23;     // the clubs below this slot never lure a coach
+constexpr int kOfferBelowRank = 50;       // place + 2 x slot below this: well placed enough to lure
+constexpr int kWindowNearest = 10;        // how far below the sacking club a lured coach's club is
+constexpr int kWindowFarthest = 16;
+constexpr int kFirstBoxRow = 7;
+constexpr int kWaitAfterAnnouncements = 10000;
+
+using CoachFlags = OneBased<bool, kCoachCount>;
+
+bool isCoachIndex(int c) { return c >= 1 && c <= kCoachCount; }
+
+// The coach of club t, or 0 when the record names none that exists.
+int coachOf(int t) {
+    int c = game.teams[t].coach;
+    return isCoachIndex(c) ? c : 0;
+}
+
+CoachFlags freeCoaches() {
+    CoachFlags free;
+    for (int c = 1; c <= kCoachCount; ++c) free[c] = true;
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (coachOf(t) != 0) free[coachOf(t)] = false;
+    return free;
+}
+
+bool outOfDanger(int t) {
+    const Team& team = game.teams[t];
+    return team.form[5] == 'v' || formBalance(t) >= 0 || team.tablePosition <= 2 ||
+           (game.currentRound >= kCupProtectsFromRound && team.cupStatus > 0) ||
+           game.coaches[coachOf(t)].gamesCoached < kGamesBeforeSacking;
+}
+
+// A win weighs more in a higher division; free coaches keep the safe score and are never read.
+CoachScores scoreCoaches() {
+    CoachScores scores;
+    for (int c = 1; c <= kCoachCount; ++c) scores[c] = kSafe;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        int c = coachOf(t);
+        if (c == 0) continue;
+        const Coach& coach = game.coaches[c];
+        scores[c] = (5 - divisionOf(t)) * coach.merit / (coach.gamesCoached + 1);
+        if (outOfDanger(t)) scores[c] = kSafe;
+    }
+    return scores;
+}
+
+// The club with the lowest score among those that can afford a change; the first of equals.
+int clubToSack(const CoachScores& scores) {
+    int chosen = 0;
+    double lowest = kSackableBelow;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        int c = coachOf(t);
+        if (c == 0 || game.teams[t].money <= 0) continue;
+        if (scores[c] < lowest) {
+            lowest = scores[c];
+            chosen = t;
+        }
+    }
+    return chosen;
+}
+
+// A free coach drawn at random, a person waiting for a club before anyone else; 0 when no
+// coach is free (only a damaged game can hold 36 coaches at 32 clubs that way), so the draw
+// never spins without end.
+int drawReplacement(const CoachFlags& free) {
+    bool anyFree = false, humanFree = false;
+    for (int c = 1; c <= kCoachCount; ++c) {
+        if (!free[c]) continue;
+        anyFree = true;
+        if (game.coaches[c].human == 1) humanFree = true;
+    }
+    if (!anyFree) return 0;
+    for (;;) {
+        int r = randomInt(kCoachCount) + 1;
+        if (free[r] && (!humanFree || game.coaches[r].human == 1)) return r;
+    }
+}
+
+int rank(int t) { return game.teams[t].tablePosition + 2 * t; }
+
+bool makesAnOffer(int s) { return s <= kLastOfferingSlot && rank(s) < kOfferBelowRank; }
+
+// Asks the human coach of club chosen on row 25 whether he goes to club s.
+bool agreesToMove(int chosen, int s) {
+    setColour(chosen);
+    int row = whereY();
+    gotoXY(1, kBottomRow);
+    clearToEndOfLine();
+    gotoXY(3, kBottomRow);
+    writeText(game.coaches[coachOf(chosen)].name.view());
+    writeText(" : quer ir treinar o "_cp);
+    writeText(game.teams[s].name.view());
+    writeText(" (s/n) ?"_cp);
+    int answer = readYesNo();
+    setColour(-2);
+    gotoXY(1, kBottomRow);
+    clearToEndOfLine();
+    setColour(-3);
+    gotoXY(1, row);
+    return answer == 'S';
+}
+
+void openSackingsScreen() {
+    setColour(-2);
+    clearWindow();
+    setColour(-3);
+    drawSingleBox(2, 2, 79, 4);
+    gotoXY(1, 3);
+    centreText(3, 78, "CHICOTADAS PSICOLOGICAS"_cp);
+    gotoXY(1, kFirstBoxRow);
+}
+
+// One announcement box at the cursor's row with its first line, who was sacked and where; the
+// cursor is left at the start of the second line. Returns the box's top row.
+int beginAnnouncement(bool& screenOpen, int s, int sackedCoach) {
+    if (!screenOpen) openSackingsScreen();
+    screenOpen = true;
+    int y = whereY();
+    drawSingleBox(2, y, 79, y + 3);
+    gotoXY(4, y + 1);
+    writeText(game.coaches[sackedCoach].name.view());
+    writeText(" foi despedido do "_cp);
+    writeText(game.teams[s].name.view());
+    gotoXY(4, y + 2);
+    return y;
+}
+
+// The next box starts right below this one.
+void endAnnouncement(int y) { gotoXY(1, y + 4); }
+
+void appoint(int club, int c) {
+    game.teams[club].coach = static_cast<std::int16_t>(c);
+    game.coaches[c].merit = 0.0;
+    game.coaches[c].gamesCoached = 0;
+}
+
+void sackingRound(bool& screenOpen) {
+    CoachFlags free = freeCoaches();
+    CoachScores scores = scoreCoaches();
+    int s = clubToSack(scores);
+    if (s == 0) return;
+    int r = drawReplacement(free);
+    if (r == 0) return;
+    int offer = makesAnOffer(s) ? findSuccessor(s, scores) : 0;
+    int sacked = coachOf(s);
+    if (offer == 0) {
+        int y = beginAnnouncement(screenOpen, s, sacked);
+        writeText("Para o seu lugar foi escolhido "_cp);
+        writeText(game.coaches[r].name.view());
+        endAnnouncement(y);
+        appoint(s, r);  // the sacked coach is free now and keeps his record
+    } else if (offer != kNoSuccessor) {
+        int lured = coachOf(offer);
+        int y = beginAnnouncement(screenOpen, s, sacked);
+        writeText("Troca com "_cp);
+        writeText(game.coaches[lured].name.view());
+        writeText(" ("_cp);
+        writeText(game.teams[offer].name.view());
+        writeText(")"_cp);
+        endAnnouncement(y);
+        appoint(s, lured);
+        appoint(offer, sacked);
+    }
+}
+
+}  // namespace
+
+void coachSackings() {
+    int rounds = randomInt(kMostRoundsPerCall) + 1;
+    bool screenOpen = false;
+    for (int i = 0; i < rounds; ++i) sackingRound(screenOpen);
+    if (screenOpen) waitMs(kWaitAfterAnnouncements);
+    gotoXY(1, 1);
+}
+
+int findSuccessor(int club, const CoachScores& scores) {
+    int chosen = 0;
+    double best = 0.0;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        int c = coachOf(t);
+        if (t == club || c == 0) continue;
+        if (rank(t) < rank(club) + kWindowNearest || rank(t) > rank(club) + kWindowFarthest) continue;
+        if (game.teams[t].money <= 0 || scores[c] >= kLurableBelow) continue;
+        if (game.coaches[c].gamesCoached < kGamesBeforeLured) continue;
+        if (chosen == 0 || scores[c] > best) {
+            chosen = t;
+            best = scores[c];
+        }
+    }
+    if (chosen == 0) return kNoSuccessor;
+    if (isHuman(chosen) && !agreesToMove(chosen, club)) return kNoSuccessor;
+    return chosen;
+}

@@ -1,5 +1,18 @@
 // Coach sackings: clubs in poor form part with their coaches, in one league round of two.
 #pragma once
 
-// The sacking rounds of a league round, announced on "CHICOTADAS PSICOLOGICAS".
+#include "core/game_state.h"
+#include "core/one_based.h"
+
+// A sacking round's judgement of every coach at a club, by coach index: his merit weighted by
+// the division and spread over his matches at the club, or 99.0 when he is out of danger.
+using CoachScores = OneBased<double, kCoachCount>;
+
+// findSuccessor's answer when no coach is lured: none fits, or a human coach said no.
+inline constexpr int kNoSuccessor = 99;
+
+// Up to four sacking rounds in a row, each announced on "CHICOTADAS PSICOLOGICAS".
 void coachSackings();
+// The club whose coach is offered the post of the sacking club, or kNoSuccessor. A human
+// coach is asked on row 25 and may refuse; a computer coach always moves.
+int findSuccessor(int club, const CoachScores& scores);

@@ -1,0 +1,45 @@
+// The shared rules: divisions and places of the slots at the block edges, the ticket tables,
+// and who counts as a human club.
+#include "core/rules.h"
+
+#include "core/game_state.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(RulesTest, SlotsFallIntoBlocksOfEight) {
+    struct Case {
+        int team, division, slot;
+    };
+    const Case cases[] = {{1, 1, 1}, {8, 1, 8}, {9, 2, 1}, {16, 2, 8}, {17, 3, 1}, {24, 3, 8}, {25, 4, 1}, {32, 4, 8}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(divisionOf(c.team), c.division) << c.team;
+        EXPECT_EQ(divisionSlot(c.team), c.slot) << c.team;
+        EXPECT_EQ(firstTeamOf(c.division) + c.slot - 1, c.team) << c.team;
+    }
+}
+
+TEST(RulesTest, TicketPricesByDivisionAndByCupRound) {
+    const double league[] = {20.0, 17.0, 15.0, 13.0};
+    for (int d = 1; d <= 4; ++d) EXPECT_EQ(kLeagueTicketPrice[d], league[d - 1]) << d;
+    const int ties[] = {1, 2, 4, 8, 16};
+    const double cup[] = {40.0, 20.0, 17.0, 15.0, 13.0};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cupTicketPrice(ties[i]), cup[i]) << ties[i];
+}
+
+class RulesStateTest : public GameTest {};
+
+TEST_F(RulesStateTest, AClubIsHumanWhenTheCoachItNamesIs) {
+    game.teams[30].coach = 33;  // a coach from beyond the first 32
+    game.coaches[33].human = 1;
+    game.coaches[30].human = 1;  // the slot's own number means nothing
+    game.teams[31].coach = 30;
+    game.teams[29].coach = 29;
+    EXPECT_TRUE(isHuman(30));
+    EXPECT_TRUE(isHuman(31));
+    EXPECT_FALSE(isHuman(29));
+    game.teams[29].coach = 0;  // no coach at all
+    EXPECT_FALSE(isHuman(29));
+}
+
+}  // namespace

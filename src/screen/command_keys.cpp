@@ -63,8 +63,10 @@ int pollCommandKey() {
     for (;;) {
         int key = readKey();
         if (!mayStartCommand(key)) continue;
-        // The scan code after a 0 is always waiting; any other key already typed wins too.
-        if (keyBuffered()) key = readKey();
+        // The scan code after a 0 is always waiting and names the key. Only the prefix gives
+        // way to the byte behind it: an Enter or Esc followed by typed-ahead text stays an
+        // Enter or Esc (an Enter with a 'D' behind it is not F10).
+        if (key == kExtendedPrefix && keyBuffered()) key = readKey();
         int command = commandFor(key);
         if (command >= 0) return command;
     }

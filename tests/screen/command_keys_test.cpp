@@ -23,7 +23,8 @@ const KeyCase kKeyCases[] = {
     {{"A", "<F3>"}, 3, 0},                 // a letter is discarded, the next key read
     {{"<Bksp>", "\a", "<F2>"}, 2, 0},      // Backspace and 7 count, but are no commands
     {{"<F1>", "<F2>"}, 1, 2},              // the next key stays queued
-    {{"<Enter>", "x", "<Esc>"}, 27, 0},    // a key already waiting replaces Enter
+    {{"<Enter>", "D"}, 13, 1},             // typed-ahead 'D' (68) does not turn Enter into F10
+    {{"<Esc>", "<"}, 27, 1},               // nor '<' (60) Esc into F2
     {{"<Tab>", "<Esc>"}, 27, 0},
 };
 

@@ -97,11 +97,15 @@ TEST_F(LeagueRoundTest, OnlyClubsInDebtWithMoreThanFourteenPlayersAreForcedToSel
 
     EXPECT_EQ(game.teams[5].money, 0);
     const auto& log = randomLog();
-    ASSERT_GE(log.size(), 3u);
-    // the sackings draw, then one forced sale per club in debt, in team order
+    ASSERT_GE(log.size(), 4u);
+    // the sackings draw, then one forced sale per club in debt, in team order; a sackings draw
+    // of 4 or less first draws the number of sacking rounds, which sack nobody here (every
+    // coach has had his club for one match only)
+    std::size_t sackingsDraw = log[log.size() - 3].range == 4 ? log.size() - 4 : log.size() - 3;
+    bool sackingsRan = log[sackingsDraw].value <= 4;
     std::vector<int> tail;
-    for (std::size_t i = log.size() - 3; i < log.size(); ++i) tail.push_back(log[i].range);
-    EXPECT_EQ(tail, (std::vector<int>{10, 16, 15}));
+    for (std::size_t i = sackingsDraw; i < log.size(); ++i) tail.push_back(log[i].range);
+    EXPECT_EQ(tail, sackingsRan ? (std::vector<int>{10, 4, 16, 15}) : (std::vector<int>{10, 16, 15}));
 }
 
 TEST_F(LeagueRoundTest, HumanClubGetsItsHalfTimeSubstitutionScreen) {

@@ -23,7 +23,8 @@ int partnerPosition(int position) { return position % 2 == 1 ? position + 1 : po
 
 int fixturePosition(int slot) {
     int round = game.currentRound;
-    int baseRound = (round - 1) % 7 + 1;
+    // Rounds outside 1..14 are never asked for; the wrap keeps them inside the table all the same.
+    int baseRound = ((round - 1) % 7 + 7) % 7 + 1;
     int position = FixtureTable[baseRound - 1][slot - 1];
     // The second half of the season keeps each match's place but swaps the grounds.
     if (round >= 8) position = partnerPosition(position);

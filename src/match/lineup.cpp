@@ -187,11 +187,18 @@ int averageStrength(int team, const char* position) {
     return count == 0 ? 0 : sum / count;
 }
 
+// The weights are tenths and twentieths, so the exact sum is a multiple of 0.05; a double can
+// fall a hair short of it (0.6 + 0.95 x 12 gives 11.999...), and the truncation must not lose
+// a whole point for that.
+constexpr double kTruncationSlack = 1e-9;
+
 int elevenDefence(int g, int df, int md, int av) {
-    return static_cast<int>(std::trunc(3.0 * g + 0.9 * df + 0.4 * md + 0.05 * av));
+    return static_cast<int>(std::trunc(3.0 * g + 0.9 * df + 0.4 * md + 0.05 * av + kTruncationSlack));
 }
 
-int elevenAttack(int df, int md, int av) { return static_cast<int>(std::trunc(0.1 * df + 0.6 * md + 0.95 * av)); }
+int elevenAttack(int df, int md, int av) {
+    return static_cast<int>(std::trunc(0.1 * df + 0.6 * md + 0.95 * av + kTruncationSlack));
+}
 
 void computeElevenStrength(int team) {
     int sums[4];

@@ -74,6 +74,8 @@ TEST_F(LineupTest, ElevenStrengthFormulaTruncatesTheSums) {
         {20, 120, 100, 80, 212, 148},
         {0, 0, 0, 0, 0, 0},
         {0, 1, 1, 1, 1, 1},           // 1.35 and 1.65
+        {0, 0, 1, 12, 1, 12},         // exactly 1.0 and 12.0, which doubles make 11.999...
+        {0, 10, 0, 20, 10, 20},       // exactly 10.0 and 20.0
     };
     for (const Case& c : cases) {
         EXPECT_EQ(elevenDefence(c.g, c.df, c.md, c.av), c.defence) << c.g << " " << c.df << " " << c.md << " " << c.av;

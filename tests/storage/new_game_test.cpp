@@ -78,7 +78,10 @@ protected:
         }
         if (names.size() < 5) keys->push_back("<Enter>");
         hostTestSetKeySource([this, keys]() {
-            if (firstAsked.empty()) firstAsked = screenText(25);
+            if (firstAsked.empty()) {
+                firstAsked = screenText(25);
+                firstAskedAttr = attrAt(1, 25);
+            }
             if (keys->empty()) return false;
             std::string key = keys->front();
             keys->pop_front();
@@ -88,6 +91,7 @@ protected:
         });
     }
     std::string firstAsked;  // the bottom row when the game first asked for a key
+    int firstAskedAttr = -1; // the colours of its first cell then
 };
 
 TEST_F(NewGameTest, EveryClubAndPlayerGetsTheValuesOfANewGame) {
@@ -132,6 +136,7 @@ TEST_F(NewGameTest, EveryClubAndPlayerGetsTheValuesOfANewGame) {
     EXPECT_EQ(game.leagueChampions[20].coach, 0);
     for (int c = 1; c <= 36; ++c) EXPECT_EQ(game.coaches[c].human, 0);
     EXPECT_EQ(firstAsked, "Quer continuar um jogo? " + std::string(56, ' '));
+    EXPECT_EQ(firstAskedAttr, 0x1E);  // yellow on blue
 }
 
 TEST_F(NewGameTest, FinishingComesFromTheStartUpStateAndTheDrawsKeepTheirOrder) {
@@ -205,6 +210,10 @@ TEST_F(NewGameTest, FiveCoachesGetFiveClubsOfTheLastSlotsShownInTheirColours) {
     for (int t = 1; t <= 27; ++t) EXPECT_EQ(game.coaches[t].human, 0);
     EXPECT_EQ(screenText(3, 22, 25), "NOME");
     EXPECT_EQ(screenText(3, 40, 45), "EQUIPA");
+    EXPECT_EQ(attrAt(22, 3), 0x02);  // headings green on black
+    EXPECT_EQ(attrAt(40, 3), 0x02);
+    EXPECT_EQ(attrAt(20, 2), 0x04);  // frames red on black
+    EXPECT_EQ(attrAt(20, 18), 0x04);
     EXPECT_EQ(screenText(22, 20, 60), std::string(41, ' '));  // no sixth box
     EXPECT_EQ(keyboardQueued(), 0);
 }

@@ -87,9 +87,9 @@ int clubToSack(const CoachScores& scores) {
     return chosen;
 }
 
-// A free coach drawn at random, a person waiting for a club before anyone else; 0 when no
-// coach is free (only a damaged game can hold 36 coaches at 32 clubs that way), so the draw
-// never spins without end.
+// A free coach drawn at random, a person waiting for a club before anyone else. The draws
+// only go on while a coach they may return exists: 36 coaches at 32 clubs always leave four
+// free, and a person is only sought when one is free; 0 if nobody were free all the same.
 int drawReplacement(const CoachFlags& free) {
     bool anyFree = false, humanFree = false;
     for (int c = 1; c <= kCoachCount; ++c) {

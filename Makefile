@@ -20,7 +20,7 @@ build: $(BUILD)/CMakeCache.txt
 
 play: build
 	@mkdir -p play
-	cd play && ../$(BUILD)/bolaro --data ../data $(ARGS)
+	cd play && $(abspath $(BUILD))/bolaro $(ARGS) --data ../data
 
 test: build
 	@sh tools/ensure-deps.sh test

@@ -33,7 +33,15 @@ bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out) {
         int extra = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
         if (extra > 0) {
             cp = b & (0x3F >> extra);
-            for (int k = 0; k < extra && i < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+            for (int k = 0; k < extra; ++k) {
+                // A missing or foreign continuation byte: the sequence is broken, and that byte
+                // starts the next character.
+                if (i >= length || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+                    extra = -1;
+                    break;
+                }
+                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+            }
         }
         int byte = extra < 0 ? -1 : cp437ByteOf(cp);
         if (byte < 0) {

@@ -69,7 +69,7 @@ int consoleWhereX() { return console.curX; }
 int consoleWhereY() { return console.curY; }
 
 void consoleSetTextColour(int colour) {
-    int blink = (colour & 16) ? 0x80 : 0;
+    int blink = colour > 15 ? 0x80 : 0;  // 15 + 128 (the old Blink constant) blinks as 16..31 do
     console.attribute = static_cast<std::uint8_t>((console.attribute & 0x70) | blink | (colour & 15));
 }
 

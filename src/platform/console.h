@@ -24,7 +24,7 @@ void consoleGetWindow(int& x1, int& y1, int& x2, int& y2);
 void consoleGotoXY(int x, int y);
 int consoleWhereX();
 int consoleWhereY();
-// Text colour 0..31 (16 and above blink) and background 0..15 (shown mod 8).
+// Text colour (above 15: value mod 16, blinking) and background (shown mod 8).
 void consoleSetTextColour(int colour);
 void consoleSetBackColour(int colour);
 int consoleTextColour();  // as last set, 0..31

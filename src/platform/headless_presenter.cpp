@@ -25,6 +25,7 @@ enum class TokenKind {
 struct Token {
     TokenKind kind = TokenKind::End;
     std::vector<std::uint8_t> bytes;  // the keys of a Keys token
+    bool typed = false;               // a "text": one key per byte, handed over one at a time
 };
 
 struct HeadlessState {
@@ -37,6 +38,8 @@ struct HeadlessState {
     int screenDumps = 0;          // @screen dumps written so far
     int attrDumps = 0;            // @attrs dumps written so far
     int waitDumps = 0;            // --trace-waits dumps written so far
+    std::vector<std::uint8_t> typing;  // the characters of a "text" not yet handed to the game
+    std::size_t typed = 0;        // how many of them the game has been given
 } hs;
 
 [[noreturn]] void scriptError(const std::string& message) {
@@ -56,14 +59,20 @@ void putBack(int c) {
     std::ungetc(c, hs.script);
 }
 
+// A script that cannot be read (a directory, an I/O error) must not pass for one that ended.
+int checkedEnd() {
+    if (std::ferror(hs.script)) scriptError("the script cannot be read");
+    return EOF;
+}
+
 // Skips white space and comments; returns the first character of the next token, or EOF.
 int firstCharOfToken() {
     for (;;) {
         int c = nextChar();
-        if (c == EOF) return EOF;
+        if (c == EOF) return checkedEnd();
         if (c == '#') {
             while (c != '\n' && c != EOF) c = nextChar();
-            if (c == EOF) return EOF;
+            if (c == EOF) return checkedEnd();
             continue;
         }
         if (!std::isspace(c)) return c;
@@ -95,6 +104,7 @@ Token readQuotedText() {
     Token token;
     token.kind = TokenKind::Keys;
     token.bytes.assign(cp437.begin(), cp437.end());
+    token.typed = true;
     return token;
 }
 
@@ -149,8 +159,15 @@ void writeScreenLines(std::FILE* out) {
     exitProgram(1);
 }
 
-// Acts on dump tokens until a key token is found, then queues its keys.
+// Acts on dump tokens until a key token is found, then queues its key. The characters of a
+// text are handed over one per request, as a person types them: the game discards typeahead
+// (a line field keeps only the last key typed after each character), which would otherwise
+// swallow all but the first of them.
 void deliverNextKey() {
+    if (hs.typed < hs.typing.size()) {
+        keyboardPush(hs.typing[hs.typed++]);
+        return;
+    }
     for (;;) {
         Token token = readToken();
         switch (token.kind) {
@@ -162,7 +179,13 @@ void deliverNextKey() {
                 break;
             case TokenKind::Keys:
                 if (token.bytes.empty()) break;  // "" types nothing; the game still waits
-                for (std::uint8_t b : token.bytes) keyboardPush(b);
+                if (token.typed) {
+                    hs.typing = token.bytes;
+                    hs.typed = 1;
+                    keyboardPush(hs.typing[0]);
+                    return;
+                }
+                for (std::uint8_t b : token.bytes) keyboardPush(b);  // an extended key comes whole
                 return;
             case TokenKind::End:
                 if (hs.simulation) simulationStuck();

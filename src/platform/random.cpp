@@ -1,4 +1,4 @@
-// A 64-bit PCG-style generator (SplitMix64 steps) with a scripted mode for tests.
+// A 64-bit SplitMix64 generator with a scripted mode for tests.
 #include "platform/random.h"
 
 #include <deque>

@@ -1,4 +1,5 @@
 // The real binary from the outside: its options, exit statuses and headless dumps.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,57 @@ TEST(CliTest, AnUnknownTokenStopsTheScriptWithStatusTwo) {
     std::string err = runCommand(game() + " --script - 2>&1 >/dev/null <<'EOF'\n\"x\"  # not an answer to the question\n<Nope>\nEOF\n", &status);
     EXPECT_EQ(status, 2);
     EXPECT_NE(err.find("script line 2: unknown token \"<Nope>\""), std::string::npos) << err;
+}
+
+TEST(CliTest, AScriptThatCannotBeReadIsAScriptError) {
+    int status = -1;
+    std::string err = runCommand(game() + " --script " + sourceDir() + " 2>&1 >/dev/null", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("the script cannot be read"), std::string::npos) << err;
+}
+
+// The README's own example: a text is typed a key at a time, so a name survives the line
+// field's discarding of typeahead.
+TEST(CliTest, ATextTokenTypesAWholeName) {
+    int status = -1;
+    std::string out = runCommand("printf '\"N\" @screen \"Rui\" <Enter>\\n' | " + game() + " --seed 7 --script -", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines = splitLines(out);
+    ASSERT_EQ(lines.size(), 3u * 26u) << out;
+    EXPECT_EQ(lines[26], "--- screen end ---");
+    EXPECT_EQ(lines[26 + 7].rfind("                   │ Rui  ", 0), 0u) << lines[26 + 7];
+}
+
+// Without --data the clubs file decides: the current directory when it holds equipas.blr (even
+// without treinad.blr beside it), else the data of the source tree.
+TEST(CliTest, TheDataDirectoryIsTheCurrentOneOnlyWhenItHoldsTheClubsFile) {
+    char pattern[] = "/tmp/bolaro-data-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string run = "cd '" + dir + "' && " + bolaroBinary() + " --script - <<'EOF'\n@screen\n<Esc>\nEOF\n";
+    int status = -1;
+    std::vector<std::string> empty = splitLines(runCommand(run, &status));
+    EXPECT_EQ(status, 0);
+    ASSERT_GE(empty.size(), 26u);
+    EXPECT_EQ(empty[25].rfind("Quer continuar um jogo? ", 0), 0u) << empty[25];
+
+    runCommand("cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/'");
+    std::vector<std::string> clubsOnly = splitLines(runCommand(run, &status));
+    runCommand("rm -rf '" + dir + "'");
+    EXPECT_EQ(status, 1);
+    ASSERT_GE(clubsOnly.size(), 26u);
+    EXPECT_EQ(clubsOnly[1].rfind("Nao encontrei TREINAD.BLR", 0), 0u) << clubsOnly[1];
+}
+
+// "M" counts only as the first argument, so make play must put the player's arguments first.
+TEST(CliTest, MakePlayPassesThePlayersArgumentsFirst) {
+    int status = -1;
+    std::string commands = runCommand("make -s -n -C '" + sourceDir() + "' play ARGS='M --speed 2' 2>&1", &status);
+    EXPECT_EQ(status, 0) << commands;
+    std::string line;
+    for (const std::string& l : splitLines(commands))
+        if (l.find("/bolaro ") != std::string::npos) line = l;
+    EXPECT_NE(line.find("/bolaro M --speed 2 "), std::string::npos) << commands;
 }
 
 TEST(CliTest, SimulateStopsAfterItsSeasonsAndPrintsTheSummary) {

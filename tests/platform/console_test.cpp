@@ -82,6 +82,10 @@ TEST_F(ConsoleTest, AttributesFollowTheVgaLayout) {
     EXPECT_EQ(consoleAttribute(), 0x80 | 0x10 | 14);
     EXPECT_EQ(consoleTextColour(), 30);
     EXPECT_EQ(consoleBackColour(), 1);
+    for (int blinking : {15 + 128, 47}) {  // any value above 15 blinks, not only 16..31
+        consoleSetTextColour(blinking);
+        EXPECT_EQ(consoleAttribute(), 0x80 | 0x10 | 15) << blinking;
+    }
 }
 
 TEST_F(ConsoleTest, NumbersRightAlignedInTheirWidth) {

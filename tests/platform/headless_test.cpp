@@ -64,13 +64,14 @@ protected:
     std::FILE* out = nullptr;
 };
 
-TEST_F(HeadlessTest, EachRequestQueuesExactlyOneToken) {
+// A text is typed one character per request, as a person types; a named key comes whole.
+TEST_F(HeadlessTest, EachRequestQueuesExactlyOneKey) {
     start("# a comment line, \"not text\" <F1>\n"
           "\"Olá \\\"x\\\" \\\\\"<Enter>   # a comment after keys\n"
           "<S-F6>\t<A-F10>\n"
           "\"ç\" <Up> <Bksp>#no space before the comment\n");
     const std::vector<std::vector<int>> expected = {
-        {'O', 'l', 0xA0, ' ', '"', 'x', '"', ' ', '\\'},
+        {'O'}, {'l'}, {0xA0}, {' '}, {'"'}, {'x'}, {'"'}, {' '}, {'\\'},
         {13},
         {0, 89},
         {0, 113},
@@ -83,6 +84,18 @@ TEST_F(HeadlessTest, EachRequestQueuesExactlyOneToken) {
         EXPECT_EQ(takeQueued(), keys);
     }
     EXPECT_EQ(readBack(out), "");  // no dump was asked for
+}
+
+TEST_F(HeadlessTest, ADumpAfterATextWaitsForItsLastCharacter) {
+    start("\"ab\" @screen <F1>");
+    headlessWaitForKey();
+    EXPECT_EQ(takeQueued(), (std::vector<int>{'a'}));
+    headlessWaitForKey();
+    EXPECT_EQ(takeQueued(), (std::vector<int>{'b'}));
+    EXPECT_EQ(readBack(out), "");
+    headlessWaitForKey();
+    EXPECT_EQ(takeQueued(), (std::vector<int>{0, 59}));
+    EXPECT_EQ(readBack(out).rfind("--- screen 1 ---\n", 0), 0u);
 }
 
 TEST_F(HeadlessTest, NothingIsReadBeforeTheGameAsks) {
@@ -162,6 +175,7 @@ const EndCase kEndCases[] = {
     {"unclosed quote", "\"abc", false, 2, "no closing quote", true},
     {"bad escape", "\"a\\nb\"", false, 2, "backslash", true},
     {"no CP437 form", "\"€\"", false, 2, "code page 437", true},
+    {"not UTF-8", "\"\xC3(\"", false, 2, "code page 437", true},
     {"simulation asked for a key", "<Enter>", true, 1, "simulation stopped at a screen that waits for a key", false},
 };
 

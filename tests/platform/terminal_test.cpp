@@ -329,6 +329,7 @@ const WayOut kWaysOut[] = {
     {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM},
     {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP},
     {"SIGINT", nullptr, SIGINT, 128 + SIGINT},
+    {"SIGQUIT", nullptr, SIGQUIT, 128 + SIGQUIT},
     {"SIGSEGV", nullptr, SIGSEGV, 128 + SIGSEGV},
 };
 

@@ -330,7 +330,8 @@ void terminalSleepMs(double realMs, bool animationStep) {
             nanosleep(&pause, nullptr);
             return;
         }
-        readOneEvent(static_cast<int>(remaining));
+        // At most a second a time: a very small --speed makes waits too long for an int.
+        readOneEvent(static_cast<int>(remaining < 1000 ? remaining : 1000));
         readWaitingEvents();
         deadline += present();  // a resize to a too-small terminal pauses the game
     }

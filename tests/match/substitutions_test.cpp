@@ -174,27 +174,28 @@ TEST_F(SubstitutionsTest, SubstitutionSwapsPlayersClosesUpTheBenchAndRecomputesS
     EXPECT_EQ(screenText(13, 53, 78), std::string(26, ' '));
 }
 
-TEST_F(SubstitutionsTest, EscWhileChoosingWhoComesOffChangesNothing) {
-    answerKeys({"<F1>", "<Enter>", "<Down>", "<Esc>", "<Esc>"});
-    int beeps = consoleBeepCount();
-    showSubstitutions(1, 2);
+// A substitution given up half-way changes nothing and beeps once.
+TEST_F(SubstitutionsTest, AnAbandonedSubstitutionChangesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"Esc while choosing who comes off", {"<F1>", "<Enter>", "<Down>", "<Esc>", "<Esc>"}},
+        // a defender comes on; Enter on pitch entry 1, the goalkeeper, is refused
+        {"Enter on a player who may not come off", {"<F1>", "<Enter>", "<Enter>", "<Esc>"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        answerKeys(c.keys);
+        int beeps = consoleBeepCount();
+        showSubstitutions(1, 2);
 
-    EXPECT_EQ(game.teams[1].substitutionsLeft, 2);
-    for (int b = 1; b <= 5; ++b) EXPECT_EQ(game.teams[1].bench[b], 11 + b);
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(game.players[playerOf(1, k)].onPitch, k <= 11 ? 1 : 0) << k;
-    EXPECT_EQ(consoleBeepCount() - beeps, 1);
-}
-
-TEST_F(SubstitutionsTest, EnterOnAPlayerWhoMayNotComeOffCancelsTheWholeSubstitution) {
-    // a defender comes on; Enter on pitch entry 1, the goalkeeper, is refused
-    answerKeys({"<F1>", "<Enter>", "<Enter>", "<Esc>"});
-    int beeps = consoleBeepCount();
-    showSubstitutions(1, 2);
-
-    EXPECT_EQ(game.teams[1].substitutionsLeft, 2);
-    for (int b = 1; b <= 5; ++b) EXPECT_EQ(game.teams[1].bench[b], 11 + b);
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(game.players[playerOf(1, k)].onPitch, k <= 11 ? 1 : 0) << k;
-    EXPECT_EQ(consoleBeepCount() - beeps, 1);
+        EXPECT_EQ(game.teams[1].substitutionsLeft, 2) << c.what;
+        for (int b = 1; b <= 5; ++b) EXPECT_EQ(game.teams[1].bench[b], 11 + b) << c.what;
+        for (int k = 1; k <= 16; ++k) EXPECT_EQ(game.players[playerOf(1, k)].onPitch, k <= 11 ? 1 : 0) << c.what << " " << k;
+        EXPECT_EQ(consoleBeepCount() - beeps, 1) << c.what;
+    }
 }
 
 TEST_F(SubstitutionsTest, KeysTypedDuringTheMatchAreDiscarded) {

@@ -1,0 +1,289 @@
+// Golden screens: the real binary plays a scripted start of a game with a fixed seed, and chosen
+// dumps are compared with the files in tests/e2e/golden/ (the 25 screen lines, then the 25
+// attribute lines when the case has them). Each case also checks a few positions by hand, so a
+// failing golden says what broke. BOLARO_UPDATE_GOLDEN=1 writes the files from the run instead of
+// comparing; the position checks still run, so a wrong screen cannot be blessed unnoticed.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+// The first question, over the finished title.
+const char* const kTitleScript = "@screen @attrs\n";
+
+// Two coaches typed in; the box of the third name is open.
+const char* const kCoachEntryScript = "\"N\" \"Ana\" <Enter> \"Rui\" <Enter> @screen @attrs\n";
+
+// Round 1 with Ana (Dep. Ervinhal) and Rui (Juv. Pinhelvo) as the human coaches. Their turns
+// before the matches ask for no key, so the first key asked for is Esc on Ana's half-time
+// substitution screen, the second on Rui's; the run then plays on to the next key asked for, at
+// round 2's half time, where the script has ended.
+const char* const kRoundOneScript =
+    "\"N\" \"Ana\" <Enter> \"Rui\" <Enter> <Enter>\n"
+    "@screen @attrs <Esc> <Esc>\n";
+
+// Every run traces the pauses of a minute on the live screen (two of 300 ms) and longer ones.
+const int kTraceWaits = 300;
+
+// One dump: the screen as CP437 bytes, a byte a cell, and the attribute lines when there are any.
+struct Dump {
+    std::vector<std::string> cells;  // 25 rows of 80 CP437 bytes
+    std::vector<std::string> attrs;  // 25 rows of 160 hex digits, or none
+
+    // Columns x .. x + n - 1 of row y, as UTF-8.
+    std::string text(int x, int y, int n) const { return fromCp437(cells[y - 1].substr(x - 1, n)); }
+    int attr(int x, int y) const { return std::stoi(attrs[y - 1].substr(2 * (x - 1), 2), nullptr, 16); }
+};
+
+using Check = void (*)(const Dump&);
+
+struct GoldenCase {
+    const char* name;    // the file tests/e2e/golden/<name>.txt: what the screen shows, and the seed
+    int seed;            // --seed
+    const char* script;  // keys and dump tokens, on standard input
+    int waitMs;          // 0: the script's own "@screen @attrs"; else a traced wait of this length,
+    int nth;             // the nth such wait of the run
+    Check check;         // the positions checked by hand
+};
+
+// The headings and the 25 lines under each, in the order the run wrote them.
+using Dumps = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+Dumps runScript(int seed, const std::string& script, int* status) {
+    const std::string out = runCommand(bolaroBinary() + " --data " + sourceDir() + "/data --seed " +
+                                           std::to_string(seed) + " --script - --trace-waits " +
+                                           std::to_string(kTraceWaits) + " <<'EOF'\n" + script + "EOF\n",
+                                       status);
+    Dumps dumps;
+    for (const std::string& line : splitLines(out)) {
+        if (line.rfind("--- ", 0) == 0)
+            dumps.emplace_back(line, std::vector<std::string>{});
+        else if (!dumps.empty())
+            dumps.back().second.push_back(line);
+    }
+    return dumps;
+}
+
+const std::vector<std::string>* find(const Dumps& dumps, const std::string& heading) {
+    for (const auto& [h, rows] : dumps)
+        if (h == heading) return &rows;
+    return nullptr;
+}
+
+// The heading of the nth traced wait of ms milliseconds ("--- wait 92 300 ---"), or "".
+std::string nthWait(const Dumps& dumps, int ms, int nth) {
+    const std::string tail = " " + std::to_string(ms) + " ---";
+    for (const auto& entry : dumps) {
+        const std::string& h = entry.first;
+        if (h.rfind("--- wait ", 0) == 0 && h.size() > tail.size() &&
+            h.compare(h.size() - tail.size(), tail.size(), tail) == 0 && --nth == 0)
+            return h;
+    }
+    return "";
+}
+
+std::string headingsOf(const Dumps& dumps) {
+    std::string all;
+    for (const auto& entry : dumps) all += entry.first + "\n";
+    return all;
+}
+
+// The 1-based column where two golden lines part (a cell of 2 hex digits on an attribute line).
+int firstDifferentColumn(const std::string& expected, const std::string& actual, bool attrLine) {
+    const std::string a = attrLine ? expected : toCp437(expected);
+    const std::string b = attrLine ? actual : toCp437(actual);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return attrLine ? static_cast<int>(i / 2) + 1 : static_cast<int>(i) + 1;
+}
+
+void compareWithGolden(const std::string& name, const std::vector<std::string>& actual) {
+    const std::string path = sourceDir() + "/tests/e2e/golden/" + name + ".txt";
+    const char* update = std::getenv("BOLARO_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "not written: " << path << " fails its position checks";
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& line : actual) out << line << '\n';
+        ASSERT_TRUE(out.good()) << "cannot write " << path;
+        std::printf("[  GOLDEN  ] wrote %s\n", path.c_str());
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good()) << "no golden file " << path << " (BOLARO_UPDATE_GOLDEN=1 writes it)";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);) expected.push_back(line);
+
+    int differing = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
+        const std::string e = i < expected.size() ? expected[i] : "(no line)";
+        const std::string a = i < actual.size() ? actual[i] : "(no line)";
+        if (e != a && differing++ == 0) first = i;
+    }
+    if (differing == 0) return;
+    const bool attrLine = first >= 25;
+    const std::string e = first < expected.size() ? expected[first] : "(no line)";
+    const std::string a = first < actual.size() ? actual[first] : "(no line)";
+    ADD_FAILURE() << name << ": " << differing << " line(s) differ from " << path << "; the first is "
+                  << (attrLine ? "attribute row " : "screen row ") << first % 25 + 1 << ", from column "
+                  << firstDifferentColumn(e, a, attrLine) << "\n  expected: |" << e << "|\n  actual:   |" << a
+                  << "|\n(after a deliberate change of the screen, BOLARO_UPDATE_GOLDEN=1 rewrites the goldens)";
+}
+
+// The rows of the live screen that hold a match: four per division, between the separators.
+const int kMatchRows[16] = {5, 6, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23};
+
+// The parts of the live screen that do not change with the minute.
+void checkLiveFrame(const Dump& d) {
+    EXPECT_EQ(d.text(34, 3, 10), "1ª JORNADA");
+    EXPECT_EQ(d.text(2, 2, 1) + d.text(79, 2, 1) + d.text(2, 24, 1) + d.text(79, 24, 1), "┌┐└┘");
+    for (int row : {9, 14, 19}) EXPECT_EQ(d.text(1, row, 2) + d.text(78, row, 3), " ├─┤ ") << "row " << row;
+    // The home club of division 4's first match is Ana's; every crowd ends at column 77.
+    EXPECT_EQ(d.text(3, 20, 14), "Dep. Ervinhal ");
+    EXPECT_EQ(d.text(23, 20, 14), "Atl. Carvoal  ");
+    for (int row : kMatchRows) {
+        EXPECT_NE(d.text(77, row, 1), " ") << "row " << row;
+        EXPECT_EQ(d.text(78, row, 1), " ") << "row " << row;
+        EXPECT_NE(d.text(20, row, 1), " ") << "home score, row " << row;
+        EXPECT_NE(d.text(40, row, 1), " ") << "away score, row " << row;
+    }
+    EXPECT_EQ(d.text(72, 5, 6), " 55000");  // Atl. Torvela's ground, sold out (11 stands)
+}
+
+const GoldenCase kCases[] = {
+    {"title_seed1", 1, kTitleScript, 0, 0,
+     [](const Dump& d) {
+         EXPECT_EQ(d.text(1, 25, 25), "Quer continuar um jogo?  ");
+         EXPECT_EQ(d.attr(1, 25), 0x1e);   // the question in yellow on blue
+         EXPECT_EQ(d.attr(24, 25), 0x1e);
+         EXPECT_EQ(d.attr(25, 25), 0x4e);  // then the red band
+         EXPECT_EQ(d.text(42, 20, 1), "E");
+         EXPECT_EQ(d.attr(42, 20), 0x4e);
+         for (int x = 1; x <= 80; ++x) {
+             EXPECT_EQ(d.attr(x, 1), 0x4e) << x;
+             EXPECT_EQ(d.attr(x, 2), 0x4e) << x;
+             EXPECT_EQ(d.attr(x, 3), 0x1f) << x;   // the logo ends white on blue
+             EXPECT_EQ(d.attr(x, 14), 0x1f) << x;
+             EXPECT_EQ(d.attr(x, 15), 0x4e) << x;
+             EXPECT_EQ(d.attr(x, 23), x == 1 || x >= 79 ? 0x4e : 0x0e) << x;  // the black band, 2..78
+         }
+         EXPECT_EQ(d.text(3, 3, 1), "┌");
+     }},
+    {"coach_entry_seed1", 1, kCoachEntryScript, 0, 0,
+     [](const Dump& d) {
+         EXPECT_EQ(d.text(20, 2, 1) + d.text(60, 4, 1), "╔╝");
+         EXPECT_EQ(d.text(22, 3, 4), "NOME");
+         EXPECT_EQ(d.text(40, 3, 6), "EQUIPA");
+         EXPECT_EQ(d.attr(22, 3), 0x02);
+         EXPECT_EQ(d.text(22, 7, 3) + d.text(22, 10, 3), "AnaRui");
+         EXPECT_EQ(d.attr(22, 7), 0x04);  // the typed name keeps the box's red on black
+         // Each coach's club in its own colours at column 42 of the input row.
+         EXPECT_EQ(d.text(42, 7, 14), "Dep. Ervinhal ");
+         EXPECT_EQ(d.attr(42, 7), 0x1a);
+         EXPECT_EQ(d.attr(56, 7), 0x04);
+         EXPECT_EQ(d.text(42, 10, 14), "Juv. Pinhelvo ");
+         EXPECT_EQ(d.attr(42, 10), 0x2f);
+         // The box of the third name, rows 12..14, still empty.
+         EXPECT_EQ(d.text(20, 12, 1) + d.text(60, 14, 1), "┌┘");
+         EXPECT_EQ(d.text(21, 13, 39), std::string(39, ' '));
+     }},
+    // Minute 45, the second of its pauses: the half-time scores, the bar down to its first block.
+    {"live_round1_halftime_seed1", 1, kRoundOneScript, 300, 90,
+     [](const Dump& d) {
+         checkLiveFrame(d);
+         EXPECT_EQ(d.text(1, 25, 80), "█" + std::string(79, ' '));
+         EXPECT_EQ(d.text(20, 20, 1) + d.text(40, 20, 1), "02");
+         EXPECT_EQ(d.text(50, 20, 20), "Raul Gaiolo      44'");  // name, a space, the minute
+         EXPECT_EQ(d.text(50, 21, 20), std::string(20, ' '));    // no goal in that match yet
+     }},
+    // The pause after minute 90: the final scores, the bar gone.
+    {"live_round1_fulltime_seed1", 1, kRoundOneScript, 2000, 1,
+     [](const Dump& d) {
+         checkLiveFrame(d);
+         EXPECT_EQ(d.text(1, 25, 80), std::string(80, ' '));
+         EXPECT_EQ(d.text(20, 20, 1) + d.text(40, 20, 1), "03");
+         EXPECT_EQ(d.text(50, 18, 20), "Fabrício Paiol   90'");  // a goal in the last minute
+         // The half-time redraw left the scorer column blank in a match without a later goal.
+         EXPECT_EQ(d.text(20, 10, 1) + d.text(40, 10, 1), "11");
+         EXPECT_EQ(d.text(50, 10, 20), std::string(20, ' '));
+     }},
+    // The round table, shown for ten seconds after the round.
+    {"round_table_round1_seed1", 1, kRoundOneScript, 10000, 1,
+     [](const Dump& d) {
+         EXPECT_EQ(d.text(3, 2, 76), std::string(24, ' ') + "CLASSIFICAÇAO   1ª JORNADA" + std::string(26, ' '));
+         EXPECT_EQ(d.text(2, 5, 11), "┌1ª DIVISAO");
+         EXPECT_EQ(d.text(2, 15, 11), "┌2ª DIVISAO");
+         EXPECT_EQ(d.text(41, 5, 11), "┌3ª DIVISAO");
+         EXPECT_EQ(d.text(41, 15, 11), "┌4ª DIVISAO");
+         EXPECT_EQ(d.text(39, 14, 1) + d.text(78, 24, 1), "┘┘");
+         for (int row = 6; row <= 23; ++row) {
+             if (row == 14 || row == 15) continue;
+             EXPECT_EQ(d.text(32, row, 1) + d.text(71, row, 1), "::") << "row " << row;
+             EXPECT_NE(d.text(38, row, 1), " ") << "points end at column 38, row " << row;
+             EXPECT_NE(d.text(77, row, 1), " ") << "points end at column 77, row " << row;
+         }
+         // Division 4: the winner on top, the 1:1 draws ahead of the 0:0 ones, the loser last.
+         EXPECT_EQ(d.text(42, 16, 36), "Atl. Carvoal      1  0  0   3: 0   2");
+         EXPECT_EQ(d.text(42, 21, 36), "Sp. Fonterva      0  1  0   0: 0   1");
+         EXPECT_EQ(d.text(42, 23, 36), "Dep. Ervinhal     0  0  1   0: 3   0");
+     }},
+    // Ana's club at half time: the eleven by position, the bench, the keys.
+    {"substitutions_seed1", 1, kRoundOneScript, 0, 0,
+     [](const Dump& d) {
+         EXPECT_EQ(d.text(4, 3, 14), "Dep. Ervinhal ");
+         EXPECT_EQ(d.text(22, 3, 1), "0");
+         EXPECT_EQ(d.text(60, 3, 14), "Atl. Carvoal  ");
+         EXPECT_EQ(d.text(78, 3, 1), "2");
+         EXPECT_EQ(d.text(4, 7, 18), "JOGADORES EM CAMPO");
+         EXPECT_EQ(d.text(53, 7, 18), "JOGADORES NO BANCO");
+         EXPECT_EQ(d.text(4, 9, 16), "Leandro Zambujo ");  // the goalkeeper heads the list
+         EXPECT_EQ(d.text(4, 19, 16), "Tomé Barroca    ");  // the forward ends it
+         EXPECT_EQ(d.text(53, 18, 14), "F1  Substituir");
+         EXPECT_EQ(d.text(53, 19, 7), "Esc Fim");
+         EXPECT_EQ(d.text(2, 22, 1) + d.text(78, 24, 1), "┌┘");
+         EXPECT_EQ(d.attr(4, 9), 0x1a);  // the club's colours on the cleared blue and green
+         EXPECT_EQ(d.attr(1, 1), 0x12);
+         EXPECT_EQ(d.attr(45, 10), 0x12);
+     }},
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenTest, MatchesItsGoldenScreen) {
+    const GoldenCase& c = GetParam();
+    int status = -1;
+    const Dumps dumps = runScript(c.seed, c.script, &status);
+    EXPECT_EQ(status, 0);
+    const std::string heading = c.waitMs == 0 ? "--- screen 1 ---" : nthWait(dumps, c.waitMs, c.nth);
+    const std::vector<std::string>* screen = find(dumps, heading);
+    ASSERT_NE(screen, nullptr) << "no dump for " << c.name << "; the run wrote:\n" << headingsOf(dumps);
+    ASSERT_EQ(screen->size(), 25u) << heading;
+    const std::vector<std::string>* attrs = c.waitMs == 0 ? find(dumps, "--- attrs 1 ---") : nullptr;
+    if (c.waitMs == 0) {
+        ASSERT_NE(attrs, nullptr) << headingsOf(dumps);
+    }
+
+    Dump dump;
+    for (const std::string& line : *screen) dump.cells.push_back(toCp437(line));
+    for (const std::string& cells : dump.cells) ASSERT_EQ(cells.size(), 80u);
+    if (attrs != nullptr) dump.attrs = *attrs;
+    c.check(dump);
+
+    std::vector<std::string> lines = *screen;
+    if (attrs != nullptr) lines.insert(lines.end(), attrs->begin(), attrs->end());
+    compareWithGolden(c.name, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -11,6 +11,9 @@ char32_t displayGlyph(std::uint8_t byte) { return useCp860 ? kCp860Glyphs[byte] 
 
 namespace {
 
+// The least code point written with 1, 2 or 3 continuation bytes.
+constexpr char32_t kLeastOfLength[4] = {0, 0x80, 0x800, 0x10000};
+
 // The CP437 byte for a code point, by the same rule as the compile-time literals.
 int cp437ByteOf(char32_t cp) {
     if (cp < 0x80) return static_cast<int>(cp);
@@ -43,6 +46,9 @@ bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out) {
                 cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
             }
         }
+        // An overlong form ("\xC0\x81" for U+0001) is no UTF-8 either, though its bits name
+        // a character.
+        if (extra > 0 && cp < kLeastOfLength[extra]) extra = -1;
         int byte = extra < 0 ? -1 : cp437ByteOf(cp);
         if (byte < 0) {
             ok = false;

@@ -44,8 +44,10 @@ TEST(Codepage, RunTimeConversionReportsWhatHasNoCp437Form) {
     std::string euro;
     EXPECT_FALSE(utf8ToCp437("a€b", 5, euro));
     EXPECT_EQ(euro, "a?b");
-    // Malformed UTF-8 is refused, not read as some other character ("\xC3(" is no "è").
-    for (const std::string& bad : {std::string("\xC3("), std::string("a\xC3"), std::string("\xA7"), std::string("\xC3\xA7\xA7")}) {
+    // Malformed UTF-8 is refused, not read as some other character ("\xC3(" is no "è", the
+    // overlong "\xC1\x81" no "A").
+    for (const std::string& bad : {std::string("\xC3("), std::string("a\xC3"), std::string("\xA7"), std::string("\xC3\xA7\xA7"),
+                                   std::string("\xC1\x81"), std::string("\xE0\x81\x81"), std::string("\xF0\x80\x81\x81")}) {
         std::string got;
         EXPECT_FALSE(utf8ToCp437(bad.data(), bad.size(), got)) << got;
     }

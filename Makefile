@@ -1,10 +1,11 @@
 # make        builds build/bolaro
 # make play   builds and starts the game in this terminal (in play/, its own working directory)
 # make test   builds and runs every test
+# make fuzz   builds the fuzzers with clang in build-fuzz and runs each for FUZZ_SECONDS
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play test deps clean
+.PHONY: all build play test fuzz deps clean
 
 all: build
 
@@ -25,6 +26,28 @@ play: build
 test: build
 	@sh tools/ensure-deps.sh test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzzers of the outside inputs: the data files, headless scripts and saved-game records.
+# New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+FUZZERS = data_files script record_codec
+
+fuzz:
+	@command -v clang++ >/dev/null 2>&1 || { echo "make fuzz needs clang++ (apt-get install clang)"; exit 1; }
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBOLARO_FUZZ=ON -DBOLARO_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZERS))
+	@mkdir -p $(FUZZ_BUILD)/artifacts
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
+	  seeds=tests/fuzz/corpus/$$f; [ $$f = data_files ] && seeds="$$seeds data"; \
+	  echo "fuzzing $$f for $(FUZZ_SECONDS) s (log: $(FUZZ_BUILD)/fuzz-$$f.log)"; \
+	  if ! $(FUZZ_BUILD)/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$f- \
+	      $(FUZZ_BUILD)/corpus/$$f $$seeds >$(FUZZ_BUILD)/fuzz-$$f.log 2>&1; then \
+	    tail -n 40 $(FUZZ_BUILD)/fuzz-$$f.log; echo "$$f: the fuzzer found a failing input"; exit 1; \
+	  fi; \
+	  tail -n 1 $(FUZZ_BUILD)/fuzz-$$f.log; \
+	done
 
 clean:
 	rm -rf $(BUILD)

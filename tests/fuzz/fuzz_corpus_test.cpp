@@ -1,0 +1,80 @@
+// The fuzzers' seed corpus and every input that once broke a reader, replayed through the same
+// checks the fuzzers run, so that what was fixed stays fixed without running a fuzzer.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/data_files_check.h"
+#include "fuzz/record_codec_check.h"
+#include "fuzz/script_check.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CorpusFile {
+    std::string name;                 // file name, for the failure message
+    std::vector<std::uint8_t> bytes;  // its contents
+};
+
+std::vector<CorpusFile> filesIn(const std::string& dir) {
+    std::vector<CorpusFile> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        CorpusFile file{entry.path().filename().string(),
+                        std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {})};
+        files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end(), [](const CorpusFile& a, const CorpusFile& b) { return a.name < b.name; });
+    return files;
+}
+
+std::string corpusDir(const std::string& input) { return sourceDir() + "/tests/fuzz/corpus/" + input; }
+
+using Check = std::string (*)(const std::uint8_t*, std::size_t);
+
+void replay(const std::string& dir, Check check, std::size_t atLeast) {
+    std::vector<CorpusFile> files = filesIn(dir);
+    EXPECT_GE(files.size(), atLeast) << "the corpus in " << dir << " is missing";
+    for (const CorpusFile& file : files) EXPECT_EQ(check(file.bytes.data(), file.bytes.size()), "") << file.name;
+}
+
+class FuzzCorpusTest : public GameTest {};
+
+TEST_F(FuzzCorpusTest, DataFilesReadersHoldForEveryInput) {
+    replay(corpusDir("data_files"), checkDataFiles, 5);
+    replay(sourceDir() + "/data", checkDataFiles, 2);  // the game's own equipas.blr and treinad.blr
+}
+
+TEST_F(FuzzCorpusTest, ScriptReaderHoldsForEveryInput) { replay(corpusDir("script"), checkScript, 7); }
+
+TEST_F(FuzzCorpusTest, RecordCodecHoldsForEveryInput) { replay(corpusDir("record_codec"), checkRecordCodec, 6); }
+
+// The fuzzer reads scripts from memory, the game from a stream: both must give the same tokens,
+// errors and lines included.
+TEST_F(FuzzCorpusTest, AScriptReadsTheSameFromAStreamAsFromMemory) {
+    for (const CorpusFile& file : filesIn(corpusDir("script"))) {
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        std::fwrite(file.bytes.data(), 1, file.bytes.size(), stream);
+        std::rewind(stream);
+        ScriptSource source = scriptSourceOfFile(stream);
+        std::vector<ScriptToken> fromMemory = tokenizeScript(file.bytes.data(), file.bytes.size());
+        for (const ScriptToken& expected : fromMemory) {
+            ScriptToken token = readScriptToken(source);
+            EXPECT_EQ(token.kind, expected.kind) << file.name;
+            EXPECT_EQ(token.bytes, expected.bytes) << file.name;
+            EXPECT_EQ(token.typed, expected.typed) << file.name;
+            EXPECT_EQ(token.message, expected.message) << file.name;
+            EXPECT_EQ(token.line, expected.line) << file.name;
+        }
+        std::fclose(stream);
+    }
+}
+
+}  // namespace

@@ -2,6 +2,13 @@
 // match.
 #include "cup/cup_days.h"
 
+#include "core/game_state.h"
+
 void playCupFirstLeg(int) {}
 void playCupSecondLeg(int) {}
-void playCupFinal(int) {}
+
+// No cup was played, so nobody won it: every club leaves the cup at the final, and the season's
+// prize screen names no cup winner.
+void playCupFinal(int) {
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].cupStatus = 0;
+}

@@ -195,6 +195,10 @@ TEST_F(SeasonTest, ANewGameWithoutHumanCoachesPlaysAWholeSeason) {
     }
     EXPECT_GE(game.economyFactor, 0.05);
     EXPECT_LE(game.economyFactor, 6.0);
+    // The prize screen stays up: a champion, and no cup winner while no cup is played.
+    EXPECT_EQ(screenText(3, 31, 50), "PREMIOS DA TEMPORADA");
+    EXPECT_NE(screenText(7, 4, 38), std::string(35, ' '));
+    EXPECT_EQ(screenText(7, 43, 78), std::string(36, ' '));
 }
 
 // An index that fell below a tenth is raised to a tenth before the season's first round is

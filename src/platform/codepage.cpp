@@ -9,6 +9,15 @@ void setDisplayCp860(bool on) { useCp860 = on; }
 
 char32_t displayGlyph(std::uint8_t byte) { return useCp860 ? kCp860Glyphs[byte] : kCp437Glyphs[byte]; }
 
+int displayByteOf(char32_t cp) {
+    if (cp < 0x80) return static_cast<int>(cp);
+    for (int b = 0x80; b < 256; ++b)
+        if (displayGlyph(static_cast<std::uint8_t>(b)) == cp) return b;
+    for (int b = 1; b < 32; ++b)
+        if (displayGlyph(static_cast<std::uint8_t>(b)) == cp) return b;
+    return -1;
+}
+
 namespace {
 
 // The least code point written with 1, 2 or 3 continuation bytes.

@@ -81,6 +81,9 @@ constexpr TextView operator""_cp() {
 // Written once by main at start-up, read by the presenters.
 void setDisplayCp860(bool on);
 char32_t displayGlyph(std::uint8_t byte);
+// The byte that shows as cp through the display table in use, or -1: how a typed character
+// enters the game, so that what is typed is what appears.
+int displayByteOf(char32_t cp);
 
 // Run-time conversions at the edges (script text, dumps, the terminal):
 // UTF-8 to CP437 bytes; false when a character has no CP437 form (out then holds '?' there).

@@ -203,10 +203,9 @@ DosKey dosKeyOfCharacter(char32_t typed) {
     if (typed == '\r' || typed == '\n') return DosKey{false, 13};
     if (typed == 127 || typed == 8) return DosKey{false, 8};
     if (typed == 0) return {};  // Ctrl+Space: a lone 0 would read as the start of an extended key
-    std::string utf8, cp437;
-    appendUtf8(typed, utf8);
-    if (!utf8ToCp437(utf8.data(), utf8.size(), cp437) || cp437.size() != 1) return {};
-    return DosKey{false, static_cast<std::uint8_t>(cp437[0])};
+    int byte = displayByteOf(typed);
+    if (byte < 0) return {};
+    return DosKey{false, static_cast<std::uint8_t>(byte)};
 }
 
 PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode) {

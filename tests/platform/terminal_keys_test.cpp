@@ -70,6 +70,24 @@ TEST(TerminalKeys, TypedCharactersBecomeCp437) {
     }
 }
 
+// With --cp860 the keyboard follows the glyphs on the screen: "ã" is the byte that shows as "ã",
+// and "ä", which code page 860 cannot show, is not typed.
+TEST(TerminalKeys, TypedCharactersFollowCp860WhenItIsShown) {
+    const struct {
+        char32_t typed;
+        int code;
+    } cases[] = {
+        {U'ã', 0x84}, {U'Ã', 0x8E}, {U'õ', 0x94}, {U'Í', 0x8B}, {U'ç', 0x87},
+        {U'a', 'a'},  {U'ä', -1},   {U'Ä', -1},   {U'€', -1},
+    };
+    setDisplayCp860(true);
+    for (const auto& c : cases) {
+        DosKey key = dosKeyOfCharacter(c.typed);
+        EXPECT_EQ(key.code, c.code) << "U+" << std::hex << static_cast<unsigned>(c.typed);
+    }
+    setDisplayCp860(false);
+}
+
 // Feeds the characters one by one; the scan code of the last Complete, or -1, and the last step.
 PrefixStep feed(const std::u32string& typed, int& scan) {
     FunctionKeyPrefix prefix;

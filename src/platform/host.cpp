@@ -82,7 +82,10 @@ void hostPollKey() {
             headlessPollKey();
             return;
         case HostMode::Tests:
-            if (testKeySource && testKeySource()) return;
+            if (testKeySource && testKeySource()) {
+                emptyPolls = 0;
+                return;
+            }
             if (++emptyPolls > kTestPollLimit) {
                 std::fprintf(stderr, "test ran out of keys: the code under test kept polling for a key\n");
                 std::abort();

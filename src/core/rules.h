@@ -38,31 +38,36 @@ inline constexpr const char* kGoalkeeper = "gr";
 inline constexpr const char* kDefender = "df";
 inline constexpr const char* kMidfielder = "md";
 inline constexpr const char* kForward = "av";
+// A position field as one number: its length byte and two letters. A field matches a code when
+// the numbers are equal, which asks no branch that a squad's mix of positions would mislead.
+inline constexpr std::uint32_t positionField(std::uint8_t length, std::uint8_t first, std::uint8_t second) {
+    return length | static_cast<std::uint32_t>(first) << 8 | static_cast<std::uint32_t>(second) << 16;
+}
+inline std::uint32_t positionFieldOf(int player) {
+    const auto& p = game.players[player].position;
+    return positionField(p.length, p.chars[0], p.chars[1]);
+}
+inline constexpr std::uint32_t positionCode(const char* code) {
+    return positionField(2, static_cast<std::uint8_t>(code[0]), static_cast<std::uint8_t>(code[1]));
+}
 // True when the player's position field holds exactly the two-letter code. Inline: the line-ups
 // ask it for every squad place of every club several times a match day.
-inline bool playsAs(int player, const char* position) {
-    const auto& p = game.players[player].position;
-    return p.length == 2 && p.chars[0] == static_cast<std::uint8_t>(position[0]) &&
-           p.chars[1] == static_cast<std::uint8_t>(position[1]);
-}
+inline bool playsAs(int player, const char* position) { return positionFieldOf(player) == positionCode(position); }
 // The four positions as an index, in the order above; kNoPosition for a field that holds none
 // of the codes. One look at the field where playsAs would be asked four times: the line-ups
 // and the market ask it for every squad place of every club many times a match day.
 enum PositionIndex { kGk = 0, kDf = 1, kMd = 2, kAv = 3, kNoPosition = 4 };
 inline constexpr int kPositionCount = 4;
 inline PositionIndex positionIndexOf(int player) {
-    const auto& code = game.players[player].position;
-    if (code.length != 2) return kNoPosition;
-    PositionIndex index = kNoPosition;
-    const char* expected = nullptr;
-    switch (code.chars[0]) {
-        case 'g': index = kGk, expected = kGoalkeeper; break;
-        case 'd': index = kDf, expected = kDefender; break;
-        case 'm': index = kMd, expected = kMidfielder; break;
-        case 'a': index = kAv, expected = kForward; break;
-        default: return kNoPosition;
-    }
-    return code.chars[1] == static_cast<std::uint8_t>(expected[1]) ? index : kNoPosition;
+    // The first letters of the four codes differ in their low three bits (g 7, d 4, m 5, a 1):
+    // those bits name the one code the field can hold, and one comparison settles it.
+    static constexpr PositionIndex kByLetter[8] = {kNoPosition, kAv, kNoPosition, kNoPosition,
+                                                   kDf,         kMd, kNoPosition, kGk};
+    static constexpr std::uint32_t kCodes[kPositionCount + 1] = {
+        positionCode(kGoalkeeper), positionCode(kDefender), positionCode(kMidfielder), positionCode(kForward),
+        0xFFFFFFFFu};  // no field is this: kNoPosition never matches
+    const PositionIndex candidate = kByLetter[game.players[player].position.chars[0] & 7];
+    return positionFieldOf(player) == kCodes[candidate] ? candidate : kNoPosition;
 }
 // A player whose nationality differs from the club's.
 inline bool isForeigner(int player, int team) {

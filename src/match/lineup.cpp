@@ -82,6 +82,18 @@ void clearSquadOnPitch(int team) {
         game.players[squadPlayer(team, place)].onPitch = 0;
 }
 
+// The order of n entries by key, highest first, equal keys in the order they came: order[r] is
+// the entry in place r. Each entry's place is the number of entries that go before it, counted
+// without a branch: a sort's comparisons of strengths would be mispredicted half the time.
+void orderByKey(const int keys[], int n, int order[]) {
+    for (int i = 0; i < n; ++i) {
+        int before = 0;
+        for (int j = 0; j < i; ++j) before += keys[j] >= keys[i];
+        for (int j = i + 1; j < n; ++j) before += keys[j] > keys[i];
+        order[before] = i;
+    }
+}
+
 // The computer's strongest eleven, gathered in one walk over the squad: the first goalkeeper of
 // the highest strength, and the outfield players sorted by strength (top down), squad order
 // breaking ties. Nobody's strength is above the squad's highest, so no upper bound is needed.
@@ -94,26 +106,29 @@ struct StrongestCandidates {
 };
 
 void gatherStrongest(int team, StrongestCandidates& found) {
+    int players[kMaxSquad] = {};    // the outfield players, in squad order
+    int strengths[kMaxSquad] = {};  // theirs
+    int count = 0;
+    // Every place is written and only the count tells who is kept (see orderByKey).
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        int player = squadPlayer(team, place);
-        int s = game.players[player].strength;
-        if (s < 1) continue;
-        if (playsAs(player, kGoalkeeper)) {
-            if (s > found.goalkeeperStrength) {
-                found.goalkeeper = player;
-                found.goalkeeperStrength = s;
-            }
-            continue;
-        }
-        int at = found.count++;
-        while (at > 0 && found.strengths[at - 1] < s) {
-            found.outfield[at] = found.outfield[at - 1];
-            found.strengths[at] = found.strengths[at - 1];
-            --at;
-        }
-        found.outfield[at] = player;
-        found.strengths[at] = s;
+        const int player = squadPlayer(team, place);
+        const int s = game.players[player].strength;
+        const bool fit = s >= 1;
+        const bool keeper = playsAs(player, kGoalkeeper);
+        const bool strongerKeeper = fit && keeper && s > found.goalkeeperStrength;
+        found.goalkeeper = strongerKeeper ? player : found.goalkeeper;
+        found.goalkeeperStrength = strongerKeeper ? s : found.goalkeeperStrength;
+        players[count] = player;
+        strengths[count] = s;
+        count += fit && !keeper;
     }
+    int order[kMaxSquad];
+    orderByKey(strengths, count, order);
+    for (int i = 0; i < count; ++i) {
+        found.outfield[i] = players[order[i]];
+        found.strengths[i] = strengths[order[i]];
+    }
+    found.count = count;
 }
 
 // Puts the goalkeeper on the pitch, then the outfield players in order until the eleven is full,
@@ -138,44 +153,35 @@ void fieldStrongest(int team, const StrongestCandidates& found) {
 
 // Sums of strength of the squad players on the pitch, by position.
 void pitchSums(int team, int sums[4]) {
-    for (int i = 0; i < 4; ++i) sums[i] = 0;
+    int byPosition[kPositionCount + 1] = {};  // the last one gathers the players of no position
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        int player = squadPlayer(team, place);
-        PositionIndex pos = positionIndexOf(player);
-        if (game.players[player].onPitch == 1 && pos != kNoPosition) sums[pos] += game.players[player].strength;
+        const int player = squadPlayer(team, place);
+        const Player& p = game.players[player];
+        byPosition[positionIndexOf(player)] += p.onPitch == 1 ? p.strength : 0;
     }
+    for (int i = 0; i < kPositionCount; ++i) sums[i] = byPosition[i];
 }
 
 // Strength changes of one player after a half.
+// A player who played tires (four times in ten he loses a point); one who sat out recovers a
+// point, a goalkeeper only four times in ten. Written without branches on who played: squads
+// mix them in no order a predictor could learn.
 void updatePlayerCondition(int player) {
     Player& p = game.players[player];
-    bool onPitch = p.onPitch == 1;
-    if (!playsAs(player, kGoalkeeper)) {
-        if (onPitch) {
-            int r = randomInt(10);
-            if (r <= 3 && p.strength > 1) --p.strength;
-        } else if (p.strength < kTopStrength) {
-            ++p.strength;
-        }
-        return;
-    }
-    if (onPitch) {
-        int r = randomInt(10);
-        if (r <= 3 && p.strength > 1) --p.strength;
-    } else if (p.strength < kTopStrength) {
-        // A goalkeeper out of the side only sometimes recovers.
-        int r = randomInt(10);
-        if (r <= 3) ++p.strength;
-    }
+    const bool onPitch = p.onPitch == 1;
+    const bool goalkeeper = playsAs(player, kGoalkeeper);
+    const bool belowTop = p.strength < kTopStrength;
+    const int r = randomIntWhen(onPitch || (goalkeeper && belowTop), 10);
+    const bool tires = onPitch && r <= 3 && p.strength > 1;
+    const bool recovers = !onPitch && belowTop && (!goalkeeper || r <= 3);
+    p.strength = static_cast<std::int16_t>(p.strength + recovers - tires);
 }
 
 void driftFinishing() {
     int player = randomInt(kPlayerCount) + 1;
     int r = randomInt(3);
-    double f = game.players[player].finishing + 1 - r;
-    if (f < 0) f = 0;
-    if (f > kTopFinishing) f = kTopFinishing;
-    game.players[player].finishing = f;
+    const double f = game.players[player].finishing + 1 - r;
+    game.players[player].finishing = std::min(std::max(f, 0.0), kTopFinishing);
 }
 
 }  // namespace
@@ -271,32 +277,12 @@ void selectStrongestEleven(int team) {
 
 namespace {
 
-// The bench order of a position: defenders first, then midfielders, forwards, goalkeepers;
-// -1 for a player of no known position, who never sits on the bench.
-int benchRank(int player) {
-    switch (positionIndexOf(player)) {
-        case kDf: return 0;
-        case kMd: return 1;
-        case kAv: return 2;
-        case kGk: return 3;
-        default: return -1;
-    }
-}
+// The bench order of a position: defenders first, then midfielders, forwards, goalkeepers.
+constexpr int kBenchRank[kPositionCount] = {3, 0, 1, 2};  // by PositionIndex
 
-// A candidate for the bench and what orders him: strength from 50 down, then the position
-// order, then squad order.
-struct BenchCandidate {
-    int place;     // squad place
-    int strength;  // his strength
-    int rank;      // benchRank of his position
-};
-
-// The candidates arrive in squad order, so a later one never goes before an equal one.
-bool comesFirstOnBench(const BenchCandidate& a, const BenchCandidate& b) {
-    if (a.strength != b.strength) return a.strength > b.strength;
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.place < b.place;
-}
+// What orders the bench: strength from 50 down, then the position order (the rank, 0..3, in
+// the low two bits, inverted so that the higher key goes first); squad order breaks ties.
+int benchKey(int strength, PositionIndex position) { return strength * 4 + (3 - kBenchRank[position]); }
 
 }  // namespace
 
@@ -306,31 +292,27 @@ void selectBench(int team) {
 
     // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
     // instead of a walk over every strength and position); the foreigners of the eleven are
-    // counted in the same walk.
-    BenchCandidate candidates[kMaxSquad];
+    // counted in the same walk. A player of no known position never sits on the bench.
+    int places[kMaxSquad];
+    int keys[kMaxSquad];
     int count = 0;
     int foreigners = 0;
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        int player = squadPlayer(team, place);
+        const int player = squadPlayer(team, place);
         const Player& p = game.players[player];
-        if (p.onPitch == 1) {
-            if (isForeigner(player, team)) ++foreigners;
-            continue;
-        }
-        if (p.strength < 1 || p.strength > kTopStrength) continue;
-        const BenchCandidate candidate{place, p.strength, benchRank(player)};
-        if (candidate.rank < 0) continue;
-        int at = count++;
-        while (at > 0 && comesFirstOnBench(candidate, candidates[at - 1])) {
-            candidates[at] = candidates[at - 1];
-            --at;
-        }
-        candidates[at] = candidate;
+        const bool plays = p.onPitch == 1;
+        const PositionIndex position = positionIndexOf(player);
+        foreigners += plays && isForeigner(player, team);
+        places[count] = place;
+        keys[count] = benchKey(p.strength, position == kNoPosition ? kGk : position);
+        count += !plays && p.strength >= 1 && p.strength <= kTopStrength && position != kNoPosition;
     }
+    int order[kMaxSquad];
+    orderByKey(keys, count, order);
 
     int filled = 0;
     for (int i = 0; i < count && filled < kBenchSize; ++i) {
-        int place = candidates[i].place;
+        const int place = places[order[i]];
         if (isForeigner(squadPlayer(team, place), team)) {
             if (foreigners >= kMaxForeigners) continue;
             ++foreigners;
@@ -340,18 +322,19 @@ void selectBench(int team) {
     club.substitutionsLeft = static_cast<std::int16_t>(filled < 2 ? filled : 2);
 }
 
-std::int32_t scoringWeight(int player) {
-    const Player& p = game.players[player];
-    int factor = 0;
-    switch (positionIndexOf(player)) {
-        case kAv: factor = 12; break;
-        case kMd: factor = 6; break;
-        case kDf: factor = 1; break;
-        default: factor = 0; break;
-    }
+namespace {
+
+// A forward's goals count twelve times a defender's, a midfielder's six; a goalkeeper's none.
+constexpr std::int32_t kScoringFactor[kPositionCount + 1] = {0, 1, 6, 12, 0};  // by PositionIndex
+
+std::int32_t weightOf(const Player& p, PositionIndex position) {
     // The conversion truncates toward zero, as std::trunc would, without a call.
-    return factor * p.strength * static_cast<std::int32_t>(p.finishing);
+    return kScoringFactor[position] * p.strength * static_cast<std::int32_t>(p.finishing);
 }
+
+}  // namespace
+
+std::int32_t scoringWeight(int player) { return weightOf(game.players[player], positionIndexOf(player)); }
 
 std::int32_t pitchScoringWeight(int team) {
     std::int32_t sum = 0;
@@ -370,6 +353,20 @@ int shareOfWeight(int player, std::int32_t pitchWeight) { return 100 * scoringWe
 
 int scorerShare(int player, int team) { return shareOfWeight(player, pitchScoringWeight(team)); }
 
+namespace {
+
+// Entries from..end-1 go to the player. They are written eight at a time, so a share of any
+// length takes one or a few whole steps; a step may reach up to seven entries past the end,
+// which the next share, the tickets or the blank entries after them write again.
+constexpr int kShareStep = 8;
+static_assert(kLastShareEntry + kShareStep - 1 <= kGoalkeeperEntry - 1);
+void writeShare(std::int16_t* entries, int from, int end, std::int16_t player) {
+    for (int k = from; k < end; k += kShareStep)
+        for (int j = 0; j < kShareStep; ++j) entries[k + j] = player;
+}
+
+}  // namespace
+
 void buildScorerTable(int team) {
     Team& club = game.teams[team];
 
@@ -383,18 +380,23 @@ void buildScorerTable(int team) {
     int outfieldCount = 0;
     int goalkeeperScorer = 0;
     std::int32_t pitchWeight = 0;
+    // Every place is written and only the counts tell who is kept: who is on the pitch follows
+    // no order a branch predictor could learn.
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        int player = squadPlayer(team, place);
-        if (game.players[player].onPitch != 1) continue;
+        const int player = squadPlayer(team, place);
+        const Player& p = game.players[player];
+        const bool plays = p.onPitch == 1;
+        const PositionIndex position = positionIndexOf(player);
+        const std::int32_t weight = plays ? weightOf(p, position) : 0;
         eleven[onPitch] = player;
-        weights[onPitch] = scoringWeight(player);
-        pitchWeight += weights[onPitch];
-        ++onPitch;
-        if (playsAs(player, kGoalkeeper)) {
+        weights[onPitch] = weight;
+        pitchWeight += weight;
+        onPitch += plays;
+        if (plays && position == kGk) {
             if (randomInt(10) == 0) goalkeeperScorer = player;
-            continue;
         }
-        outfield[outfieldCount++] = player;
+        outfield[outfieldCount] = player;
+        outfieldCount += plays && position != kGk;
     }
 
     // Then the front of the table by scoring weight, walked from the end of the squad. The
@@ -405,11 +407,9 @@ void buildScorerTable(int team) {
     std::int16_t* entries = club.scorerTable.items;  // entry k is entries[k - 1]
     int c = 0;
     for (int i = onPitch - 1; i >= 0; --i) {
-        int s = 100 * weights[i] / (pitchWeight + 1);
-        if (s <= 0) continue;
-        for (int k = c, end = std::min(c + s, kLastShareEntry); k < end; ++k)
-            entries[k] = static_cast<std::int16_t>(eleven[i]);
-        c += s;
+        const int share = std::max(0, 100 * weights[i] / (pitchWeight + 1));
+        writeShare(entries, c, std::min(c + share, kLastShareEntry), static_cast<std::int16_t>(eleven[i]));
+        c += share;
     }
     int k = std::min(c, kLastShareEntry);
     for (int ticketsEnd = kTicketsPerOutfielder * outfieldCount; k < ticketsEnd; ++k)

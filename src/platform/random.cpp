@@ -44,7 +44,7 @@ int random_detail::watchedRandomInt(int n) {
         updateWatched();
         result = v < 0 ? 0 : (v >= n ? n - 1 : static_cast<int>(v));
     } else {
-        result = static_cast<int>(((next64() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+        result = random_detail::scaleTo(next64(), n);
     }
     record(n, result);
     return result;

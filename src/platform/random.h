@@ -17,11 +17,20 @@ extern Generator generator;
 // A draw with values queued or the log on (random.cpp).
 int watchedRandomInt(int n);
 
-inline std::uint64_t next64() {
-    std::uint64_t z = (generator.state += 0x9E3779B97F4A7C15ULL);
+inline constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15ULL;
+
+// The output of the generator standing at state z.
+inline std::uint64_t mix64(std::uint64_t z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
+}
+
+inline std::uint64_t next64() { return mix64(generator.state += kStep); }
+
+// 0..n-1 from a 64-bit output, for n of 1 or more.
+inline int scaleTo(std::uint64_t value, int n) {
+    return static_cast<int>(((value >> 32) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 }  // namespace random_detail
@@ -30,7 +39,19 @@ inline std::uint64_t next64() {
 inline int randomInt(int n) {
     if (random_detail::generator.watched) return random_detail::watchedRandomInt(n);
     if (n < 1) return 0;
-    return static_cast<int>(((random_detail::next64() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+    return random_detail::scaleTo(random_detail::next64(), n);
+}
+// randomInt(n) when draw is true; otherwise 0, and nothing is drawn. It asks no branch of its
+// own (the generator keeps its state when nothing is drawn), for callers whose condition follows
+// no pattern a branch predictor could learn: who is on the pitch, a random result.
+inline int randomIntWhen(bool draw, int n) {
+    using namespace random_detail;
+    if (generator.watched) return draw ? watchedRandomInt(n) : 0;
+    const bool drawn = draw && n >= 1;
+    const std::uint64_t next = generator.state + kStep;
+    generator.state = drawn ? next : generator.state;
+    const int value = scaleTo(mix64(next), n < 1 ? 1 : n);
+    return drawn ? value : 0;
 }
 // Uniform in [0, 1).
 double randomReal();

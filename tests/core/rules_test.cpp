@@ -43,3 +43,34 @@ TEST_F(RulesStateTest, AClubIsHumanWhenTheCoachItNamesIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The position field read as one number: only a field of length 2 holding one of the four
+// codes counts, whatever the bytes past its length or a letter that shares the code's low bits.
+TEST_F(RulesStateTest, APositionCountsOnlyWhenTheWholeFieldHoldsItsCode) {
+    struct Case {
+        std::uint8_t length;
+        char first, second;
+        PositionIndex expected;
+    };
+    const Case cases[] = {
+        {2, 'g', 'r', kGk},          {2, 'd', 'f', kDf},          {2, 'm', 'd', kMd},
+        {2, 'a', 'v', kAv},          {2, 'a', 'r', kNoPosition},  {2, 'o', 'r', kNoPosition},
+        {2, 'G', 'R', kNoPosition},  {2, 'l', 'd', kNoPosition},  {2, 'i', 'v', kNoPosition},
+        {1, 'g', 'r', kNoPosition},  {3, 'g', 'r', kNoPosition},  {0, 'g', 'r', kNoPosition},
+        {255, 'd', 'f', kNoPosition}, {2, '\0', '\0', kNoPosition},
+    };
+    const char* codes[] = {kGoalkeeper, kDefender, kMidfielder, kForward};
+    for (const Case& c : cases) {
+        auto& field = game.players[7].position;
+        field.length = c.length;
+        field.chars[0] = static_cast<std::uint8_t>(c.first);
+        field.chars[1] = static_cast<std::uint8_t>(c.second);
+        EXPECT_EQ(positionIndexOf(7), c.expected) << int(c.length) << c.first << c.second;
+        for (int i = 0; i < kPositionCount; ++i)
+            EXPECT_EQ(playsAs(7, codes[i]), c.expected == i) << int(c.length) << c.first << c.second << codes[i];
+    }
+}
+
+}  // namespace

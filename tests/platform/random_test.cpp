@@ -45,6 +45,29 @@ TEST_F(RandomTest, TheStartUpStateRepeatsAndAFixedSeedSeedsOnce) {
     EXPECT_EQ(again7, seeded);
 }
 
+// randomIntWhen draws exactly when asked: a false condition leaves the generator (and a queue
+// of scripted values) where it was; a true one is randomInt.
+TEST_F(RandomTest, ADrawWhenAskedDrawsOnlyThen) {
+    randomSeed(11);
+    std::vector<int> plain;
+    for (int i = 0; i < 10; ++i) plain.push_back(randomInt(i + 1));
+    randomSeed(11);
+    std::vector<int> when;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(randomIntWhen(false, 10), 0);
+        EXPECT_EQ(randomIntWhen(true, 0), 0);  // no range: nothing drawn, as randomInt(0)
+        when.push_back(randomIntWhen(true, i + 1));
+    }
+    EXPECT_EQ(when, plain);
+
+    randomStartLog();
+    randomQueueValues({3});
+    EXPECT_EQ(randomIntWhen(false, 5), 0);
+    EXPECT_EQ(randomIntWhen(true, 5), 3);
+    ASSERT_EQ(randomLog().size(), 1u);
+    EXPECT_EQ(randomLog()[0].range, 5);
+}
+
 TEST_F(RandomTest, ScriptedValuesAreReturnedAndEveryDrawIsLogged) {
     randomStartLog();
     randomQueueValues({2, 9, 0.25});

@@ -69,9 +69,20 @@ inline PositionIndex positionIndexOf(int player) {
     const PositionIndex candidate = kByLetter[game.players[player].position.chars[0] & 7];
     return positionFieldOf(player) == kCodes[candidate] ? candidate : kNoPosition;
 }
-// A player whose nationality differs from the club's.
+// A nationality code as one number: the characters in use and their count. Two codes are the
+// same text when their numbers are equal; the bytes past a code's length are masked out.
+inline std::uint32_t nationalityNumber(const ShortString<3>& code) {
+    static constexpr std::uint32_t kInUse[4] = {0xFFu, 0xFFFFu, 0xFFFFFFu, 0xFFFFFFFFu};  // by length
+    const int used = code.used();
+    const std::uint32_t number = static_cast<std::uint32_t>(used) | static_cast<std::uint32_t>(code.chars[0]) << 8 |
+                                 static_cast<std::uint32_t>(code.chars[1]) << 16 |
+                                 static_cast<std::uint32_t>(code.chars[2]) << 24;
+    return number & kInUse[used];
+}
+// A player whose nationality differs from the club's. Asked for every squad place of every
+// club several times a match day, so without a loop over the letters.
 inline bool isForeigner(int player, int team) {
-    return !sameText(game.players[player].nationality, game.teams[team].nationality);
+    return nationalityNumber(game.players[player].nationality) != nationalityNumber(game.teams[team].nationality);
 }
 
 // A club fields at most this many foreigners: in the eleven, and in eleven and bench together.

@@ -74,3 +74,32 @@ TEST_F(RulesStateTest, APositionCountsOnlyWhenTheWholeFieldHoldsItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Foreigners: the codes in use are compared, not the bytes past their length.
+TEST_F(RulesStateTest, AForeignerIsAPlayerWhoseCodeInUseDiffersFromTheClubs) {
+    struct Case {
+        const char* player;  // the four bytes of the field: length, then three characters
+        const char* club;
+        bool foreign;
+    };
+    const Case cases[] = {
+        {"\3POR", "\3POR", false}, {"\2POX", "\2POR", false}, {"\2POR", "\3POR", true},
+        {"\3POR", "\3POX", true},  {"\0ABC", "\0XYZ", false}, {"\x09POR", "\3POR", false},  // a long length counts as full
+        {"\1P\0\0", "\1Q\0\0", true},
+    };
+    for (const Case& c : cases) {
+        auto& mine = game.players[3].nationality;
+        auto& theirs = game.teams[5].nationality;
+        mine.length = static_cast<std::uint8_t>(c.player[0]);
+        theirs.length = static_cast<std::uint8_t>(c.club[0]);
+        for (int i = 0; i < 3; ++i) {
+            mine.chars[i] = static_cast<std::uint8_t>(c.player[i + 1]);
+            theirs.chars[i] = static_cast<std::uint8_t>(c.club[i + 1]);
+        }
+        EXPECT_EQ(isForeigner(3, 5), c.foreign) << c.player + 1 << " / " << c.club + 1;
+    }
+}
+
+}  // namespace

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <iterator>
 
+#include "club/squad_sums.h"
 #include "core/game_state.h"
 #include "core/money.h"
 #include "core/rules.h"
-#include "match/lineup.h"
 #include "platform/random.h"
 #include "reports/squad_lists.h"
 #include "screen/boxes.h"
@@ -57,27 +57,20 @@ const SquadSizeFactor kSquadSizeFactors[] = {
 
 std::int32_t roundDownToHundreds(std::int64_t amount) { return static_cast<std::int32_t>(amount / 100 * 100); }
 
-std::int64_t sumOfStrengths(int team) {
-    const Team& club = game.teams[team];
-    std::int64_t sum = 0;
-    for (int k = 1; k <= club.squadCount; ++k) sum += game.players[club.squad[k]].strength;
-    return sum;
-}
-
-bool refusesSale(int seller, int player) {
+bool refusesSale(int seller, int player, SquadBook& book) {
     if (game.teams[seller].squadCount < kSmallestSellingSquad) return true;
-    return playsAs(player, kGoalkeeper) && countPosition(seller, kGoalkeeper) == 1;
+    return playsAs(player, kGoalkeeper) && sumsOf(book, seller).counts[kGk] == 1;
 }
 
 // The price the sale asks: the coach's own price, or one set from the salary rate of a random
 // club of the seller's division; a computer seller asks at least 15.5 times that rate a point
 // of strength, and half as much when in debt.
-std::int32_t askingPriceFor(int seller, int player, std::int32_t price) {
+std::int32_t askingPriceFor(int seller, int player, std::int32_t price, SquadBook& book) {
     int division = divisionOf(seller);
     std::int64_t strength = game.players[player].strength;
     double divisor = randomReal() + 1.0;
     int rateClub = kClubsPerDivision * division - randomInt(kClubsPerDivision);
-    std::int64_t base = std::lround(salaryPerStrength(rateClub) / divisor);
+    std::int64_t base = std::lround(salaryPerStrength(sumsOf(book, rateClub)) / divisor);
     std::int64_t asked = price;
     if (asked == 0) asked = strength * base * 1001 / 100;
     if (!isHuman(seller)) {
@@ -91,10 +84,11 @@ std::int32_t askingPriceFor(int seller, int player, std::int32_t price) {
 // The least salary the sale accepts: the rate of club 1 or of a club of a higher division than
 // the seller's, 70% of it for the player's strength; two thirds of that for a computer seller
 // in debt.
-std::int32_t minimumSalaryFor(int seller, int player) {
+std::int32_t minimumSalaryFor(int seller, int player, SquadBook& book) {
     int referenceClub = std::max(1, randomInt(kClubsPerDivision * divisionOf(seller)) - (kClubsPerDivision - 1));
-    std::int64_t strengths = sumOfStrengths(referenceClub);
-    std::int64_t rate = strengths > 0 ? wageBill(referenceClub) / strengths : 0;
+    const SquadSums& reference = sumsOf(book, referenceClub);
+    std::int64_t strengths = reference.strengths;
+    std::int64_t rate = strengths > 0 ? reference.wages / strengths : 0;
     std::int64_t minimum = rate * game.players[player].strength * 7 / 10;
     minimum = minimum / 100 * 100;
     if (!isHuman(seller) && game.teams[seller].money < 0) minimum = minimum / 150 * 100;
@@ -136,13 +130,15 @@ void drawSaleScreen(int seller, int player, std::int32_t price, std::int32_t min
 }
 
 // May the club be asked for an offer at all, with the best offer so far?
-bool mayBid(int club, int seller, int player, std::int32_t bestOffer) {
+bool mayBid(int club, int seller, int player, std::int32_t bestOffer, SquadBook& book) {
     const Team& bidder = game.teams[club];
     if (club == seller || bidder.squadCount >= kFullSquadForBuying) return false;
     if (bidder.money <= bestOffer) return false;
-    // The foreigners are counted only for a foreign player: the count is the dearer test.
-    return !(isForeigner(player, club) && countForeignPlayers(club) >= kForeignersForBuying);
+    // The squad is summed only for a foreign player: a club not asked need not be summed.
+    return !(isForeigner(player, club) && foreignersOf(book, club) >= kForeignersForBuying);
 }
+
+std::int32_t offerOf(int bidder, int player, std::int32_t price, SquadBook& book);
 
 struct AuctionResult {
     std::int32_t bestOffer = 0;  // the best salary offered that reached the minimum; 0 = none
@@ -150,9 +146,11 @@ struct AuctionResult {
 };
 
 // Every other club once, in random order; of two equal best offers the first one asked stands.
-AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int32_t minimum) {
+// Nothing a bid reads changes while the clubs are asked: the book's sums serve every bidder.
+AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int32_t minimum, SquadBook& book) {
     AuctionResult result;
     bool asked[kTeamCount + 1] = {};
+    const bool computerSeller = !isHuman(seller);
     std::int32_t raisedFrom = minimum * 8 / 10;  // a computer seller takes this as the minimum
     for (int turn = 1; turn <= kTeamCount; ++turn) {
         int club;
@@ -161,9 +159,9 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
         } while (asked[club]);
         asked[club] = true;
         std::int32_t offer = 0;
-        if (mayBid(club, seller, player, result.bestOffer)) offer = computeOffer(club, player, price);
+        if (mayBid(club, seller, player, result.bestOffer, book)) offer = offerOf(club, player, price, book);
         offer = roundDownToHundreds(offer);
-        if (!isHuman(seller) && offer < minimum && offer >= raisedFrom) offer = minimum;
+        if (computerSeller && offer < minimum && offer >= raisedFrom) offer = minimum;
         if (offer > result.bestOffer && offer >= minimum) {
             result.bestOffer = offer;
             result.buyer = club;
@@ -172,7 +170,7 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
     return result;
 }
 
-void showTransfer(int seller, int player, std::int32_t price, const AuctionResult& result) {
+void showTransfer(int seller, int player, std::int32_t price, const AuctionResult& result, SquadBook& book) {
     setColour(result.buyer);
     drawSingleBox(2, 18, 79, 21);
     writeAt(4, 19, "TRANSFERIDO PARA O "_cp);
@@ -181,6 +179,8 @@ void showTransfer(int seller, int player, std::int32_t price, const AuctionResul
     writeNumber(result.bestOffer);
     gotoXY(1, 1);
     completeTransfer(seller, result.buyer, player, price, result.bestOffer);
+    squadChanged(book, seller);
+    squadChanged(book, result.buyer);
     waitMs(kResultMs);
 }
 
@@ -207,34 +207,8 @@ std::int32_t typedOffer(int bidder) {
     return offer;
 }
 
-// What a computer bidder's offer is worked out from, gathered in one walk over its squad (every
-// club is asked at every auction): the players and strengths of each position of the wish list,
-// the wage bill and the squad's strength.
-struct SquadTally {
-    int counts[std::size(kPositionNeeds)] = {};        // players of each position
-    int strengthSums[std::size(kPositionNeeds)] = {};  // their strengths
-    std::int32_t wages = 0;                            // the wage bill, as wageBill sums it
-    std::int64_t strengths = 0;                        // the strengths of the whole squad
-};
-
-SquadTally tallySquad(int bidder) {
-    SquadTally tally;
-    const Team& club = game.teams[bidder];
-    for (int k = 1; k <= club.squadCount; ++k) {
-        const int player = club.squad[k];
-        const Player& p = game.players[player];
-        tally.wages += p.salary;
-        tally.strengths += p.strength;
-        const PositionIndex position = positionIndexOf(player);
-        if (position == kNoPosition) continue;
-        ++tally.counts[position];
-        tally.strengthSums[position] += p.strength;
-    }
-    return tally;
-}
-
 // Shortfall of the squad against the wish list, over all four positions.
-int squadNeed(const SquadTally& tally) {
+int squadNeed(const SquadSums& tally) {
     int need = 0;
     for (std::size_t i = 0; i < std::size(kPositionNeeds); ++i)
         need += std::max(0, kPositionNeeds[i].target - tally.counts[i]);
@@ -249,7 +223,7 @@ const PositionNeed* needFor(int player) {
 // How keen a computer club is: room for the player's position against the whole need, more for
 // a player above its own average there (truncated, as averageStrength gives it), replaced by a
 // fixed factor for short squads.
-double biddingFactor(int bidder, int player, int need, const SquadTally& tally) {
+double biddingFactor(int bidder, int player, int need, const SquadSums& tally) {
     const PositionNeed* position = needFor(player);
     const std::size_t i = static_cast<std::size_t>(position - kPositionNeeds);
     double room = position->welcome - tally.counts[i];
@@ -266,8 +240,7 @@ double biddingFactor(int bidder, int player, int need, const SquadTally& tally) 
     return std::max(factor, 0.0);
 }
 
-double computerOffer(int bidder, int player, std::int32_t price) {
-    const SquadTally tally = tallySquad(bidder);
+double computerOffer(int bidder, int player, std::int32_t price, const SquadSums& tally) {
     int need = squadNeed(tally);
     if (need <= 0 || needFor(player) == nullptr) return 0.0;
     double factor = biddingFactor(bidder, player, need, tally);
@@ -283,34 +256,24 @@ double computerOffer(int bidder, int player, std::int32_t price) {
     return offer;
 }
 
-}  // namespace
-
-SquadPay squadPay(int team) {
-    // The wage bill and the strengths in one walk: the market asks this thousands of times.
-    const Team& club = game.teams[team];
-    SquadPay pay;
-    for (int k = 1; k <= club.squadCount; ++k) {
-        const Player& p = game.players[club.squad[k]];
-        pay.wages += p.salary;
-        pay.strengths += p.strength;
-    }
-    return pay;
-}
-
-std::int32_t salaryPerStrength(const SquadPay& pay) {
-    if (pay.strengths <= 0) return 0;
-    return static_cast<std::int32_t>(static_cast<double>(pay.wages) / static_cast<double>(pay.strengths));
-}
-
-std::int32_t salaryPerStrength(int team) { return salaryPerStrength(squadPay(team)); }
-
-std::int32_t computeOffer(int bidder, int player, std::int32_t price) {
-    setFullWindow();
+// computeOffer without its setFullWindow: the sale screen and a typed offer each leave the
+// full screen as the window, so inside the round of bids it is already set.
+std::int32_t offerOf(int bidder, int player, std::int32_t price, SquadBook& book) {
     if (game.teams[bidder].money < price) return 0;
-    double offer = isHuman(bidder) ? typedOffer(bidder) : computerOffer(bidder, player, price);
+    double offer = isHuman(bidder) ? typedOffer(bidder) : computerOffer(bidder, player, price, sumsOf(book, bidder));
     if (offer < 0.0) offer = 0.0;
     if (offer > kHighestSalary) offer = kHighestSalary;
     return roundDownToHundreds(static_cast<std::int64_t>(offer));
+}
+
+}  // namespace
+
+std::int32_t salaryPerStrength(int team) { return salaryPerStrength(sumSquad(team)); }
+
+std::int32_t computeOffer(int bidder, int player, std::int32_t price) {
+    setFullWindow();
+    SquadBook book;
+    return offerOf(bidder, player, price, book);
 }
 
 void completeTransfer(int seller, int buyer, int player, std::int32_t price, std::int32_t salary) {
@@ -346,20 +309,25 @@ void completeTransfer(int seller, int buyer, int player, std::int32_t price, std
     record.price = salary;
 }
 
-void auctionPlayer(int seller, int player, std::int32_t askingPrice) {
-    if (refusesSale(seller, player)) return;
+void auctionPlayer(int seller, int player, std::int32_t askingPrice, SquadBook& book) {
+    if (refusesSale(seller, player, book)) return;
     setFullWindow();
     setColour(kRoleMatch);
     clearWindow();
-    std::int32_t price = askingPriceFor(seller, player, askingPrice);
-    std::int32_t minimum = minimumSalaryFor(seller, player);
+    std::int32_t price = askingPriceFor(seller, player, askingPrice, book);
+    std::int32_t minimum = minimumSalaryFor(seller, player, book);
     clearWindow();
     drawSaleScreen(seller, player, price, minimum);
 
-    AuctionResult result = collectOffers(seller, player, price, minimum);
+    AuctionResult result = collectOffers(seller, player, price, minimum, book);
     setFullWindow();
     if (result.bestOffer > 0)
-        showTransfer(seller, player, price, result);
+        showTransfer(seller, player, price, result, book);
     else
         showNoOffers(player);
+}
+
+void auctionPlayer(int seller, int player, std::int32_t askingPrice) {
+    SquadBook book;
+    auctionPlayer(seller, player, askingPrice, book);
 }

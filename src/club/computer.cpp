@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "club/auction.h"
+#include "club/squad_sums.h"
 #include "club/stadium.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/lineup.h"
 #include "platform/random.h"
-#include "reports/squad_lists.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kSquadToKeepAll = 13;
 constexpr int kSpareGoalkeepers = 3;
 constexpr int kPriceRounds = 30;        // a sale asks thirty times the player's salary worth
 
-// The players a club keeps of a position before it sells one of them.
+// The players a club keeps of a position before it sells one of them. In the order of
+// positionIndexOf, which indexes it.
 struct PositionFloor {
     const char* position;  // two-letter code
     int keep;              // players of that position the club must have before selling one
@@ -38,6 +40,7 @@ const PositionFloor kPositionFloors[] = {
     {kMidfielder, 5},
     {kForward, 3},
 };
+static_assert(std::size(kPositionFloors) == kPositionCount);
 
 int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }
 
@@ -55,76 +58,88 @@ int pickPlayerForReview(const Team& team) {
 }
 
 // The position a sale must leave well enough covered; true when the club has enough of them.
-bool keepsEnoughOf(int club, int player) {
-    for (const PositionFloor& floor : kPositionFloors)
-        if (playsAs(player, floor.position)) return countPosition(club, floor.position) >= floor.keep;
-    return false;
+bool keepsEnoughOf(int player, const SquadSums& sums) {
+    const PositionIndex position = positionIndexOf(player);
+    return position != kNoPosition && sums.counts[position] >= kPositionFloors[position].keep;
 }
 
 // A foreign goalkeeper goes when the club has three keepers who are as good as its defence.
-bool isSpareForeignGoalkeeper(int club, int player) {
+bool isSpareForeignGoalkeeper(int club, int player, const SquadSums& sums) {
     const Player& p = game.players[player];
-    return isForeigner(player, club) && playsAs(player, kGoalkeeper) &&
-           countPosition(club, kGoalkeeper) >= kSpareGoalkeepers &&
-           averageStrength(club, kGoalkeeper) > averageStrength(club, kDefender) - 5 && p.lockRounds < kLockForSale;
+    return isForeigner(player, club) && playsAs(player, kGoalkeeper) && sums.counts[kGk] >= kSpareGoalkeepers &&
+           averageOf(sums, kGk) > averageOf(sums, kDf) - 5 && p.lockRounds < kLockForSale;
 }
 
 // A strong goalkeeper of a club with three of them may go even though he is above the average.
-bool isStrongSpareGoalkeeper(int club, int player) {
-    return playsAs(player, kGoalkeeper) && countPosition(club, kGoalkeeper) >= kSpareGoalkeepers &&
-           game.players[player].strength > averageStrength(club, kDefender) + 10;
+bool isStrongSpareGoalkeeper(int player, const SquadSums& sums) {
+    return playsAs(player, kGoalkeeper) && sums.counts[kGk] >= kSpareGoalkeepers &&
+           game.players[player].strength > averageOf(sums, kDf) + 10;
 }
 
-bool decideSale(int club, int player) {
+// The club's squad as it stands is read from the turn's book.
+bool decideSale(int club, int player, SquadBook& book) {
     const Team& team = game.teams[club];
+    const SquadSums& sums = sumsOf(book, club);
     const Player& p = game.players[player];
-    const char* position = nullptr;
-    for (const char* code : {kGoalkeeper, kDefender, kMidfielder, kForward})
-        if (playsAs(player, code)) position = code;
-    int average = position != nullptr ? averageStrength(club, position) : 0;
+    const PositionIndex position = positionIndexOf(player);
+    int average = position != kNoPosition ? averageOf(sums, position) : 0;
 
     bool sell = p.lockRounds <= kLockForSale;
     if (!isForeigner(player, club)) {
         sell = randomInt(4) == 0 && p.strength <= average;
         // The squad size first: the foreigners are counted only when it matters.
-        bool manyForeigners = team.squadCount > kLargeSquad && countForeignPlayers(club) >= kForeignersToKeepHome;
+        bool manyForeigners = team.squadCount > kLargeSquad && foreignersOf(book, club) >= kForeignersToKeepHome;
         if (manyForeigners || team.squadCount <= kSquadToKeepHome) sell = false;
     }
     if (team.squadCount <= kSquadToKeepAll) sell = false;
-    if (isSpareForeignGoalkeeper(club, player)) sell = true;
+    if (isSpareForeignGoalkeeper(club, player, sums)) sell = true;
     if (!sell) return false;
-    return p.strength < average + 3 || isStrongSpareGoalkeeper(club, player);
+    return p.strength < average + 3 || isStrongSpareGoalkeeper(player, sums);
 }
 
 }  // namespace
 
 namespace {
 
-// One review, with the club's own wage bill and strengths (ownPay) summed beforehand and kept
-// up to date here: the five reviews of a turn then walk the squad once, not five times.
-void reviewSalaryWith(int club, SquadPay& ownPay) {
+// One review, with the wage bills and strengths of the club and of the division's clubs read
+// from the book; the new salary goes into the club's wages there, so that the next review, the
+// sale and the wages paid after the turn see it.
+void reviewSalaryWith(int club, SquadBook& book) {
     Team& team = game.teams[club];
     if (team.squadCount < 1) return;
     int player = pickPlayerForReview(team);
     if (player == 0) return;
     Player& p = game.players[player];
-    std::int32_t own = salaryPerStrength(ownPay) * p.strength;
-    std::int32_t other = salaryPerStrength(randomClubOfDivision(divisionOf(club))) * p.strength;
+    SquadSums& ownSums = sumsOf(book, club);
+    std::int32_t own = salaryPerStrength(ownSums) * p.strength;
+    std::int32_t other = salaryPerStrength(sumsOf(book, randomClubOfDivision(divisionOf(club)))) * p.strength;
     std::int32_t salary = (own + other) / 2;
-    std::int32_t wages = ownPay.wages;
+    std::int32_t wages = ownSums.wages;
     if (team.money < wages) salary = salary * 8 / 10;
     if (team.money > 5 * static_cast<std::int64_t>(wages)) salary = salary * 11 / 10;
     salary = std::clamp(salary / 100 * 100, kLowestSalary, kHighestSalary);
-    ownPay.wages += salary - p.salary;
+    ownSums.wages += salary - p.salary;
     p.salary = static_cast<std::uint16_t>(salary);
     p.lockRounds = kLockLong;
+}
+
+void considerSaleWith(int club, SquadBook& book) {
+    const Team& team = game.teams[club];
+    if (team.squadCount < 1) return;
+    int player = randomSquadPlayer(team);
+    if (!decideSale(club, player, book)) return;
+    std::int64_t price =
+        static_cast<std::int64_t>(salaryPerStrength(sumsOf(book, randomClubOfDivision(divisionOf(club))))) *
+        game.players[player].strength * kPriceRounds;
+    if (keepsEnoughOf(player, sumsOf(book, club)))
+        auctionPlayer(club, player, static_cast<std::int32_t>(std::min<std::int64_t>(price, INT32_MAX)), book);
 }
 
 }  // namespace
 
 void reviewSalary(int club) {
-    SquadPay ownPay = squadPay(club);
-    reviewSalaryWith(club, ownPay);
+    SquadBook book;
+    reviewSalaryWith(club, book);
 }
 
 void buildStandIfNeeded(int club) {
@@ -140,24 +155,22 @@ void buildStandIfNeeded(int club) {
 }
 
 void considerSale(int club) {
-    const Team& team = game.teams[club];
-    if (team.squadCount < 1) return;
-    int player = randomSquadPlayer(team);
-    if (!decideSale(club, player)) return;
-    std::int64_t price = static_cast<std::int64_t>(salaryPerStrength(randomClubOfDivision(divisionOf(club)))) *
-                         game.players[player].strength * kPriceRounds;
-    if (keepsEnoughOf(club, player))
-        auctionPlayer(club, player, static_cast<std::int32_t>(std::min<std::int64_t>(price, INT32_MAX)));
+    SquadBook book;
+    considerSaleWith(club, book);
 }
 
-void runComputerClub(int club, char matchKind) {
+void runComputerClub(int club, char matchKind, SquadBook& book) {
     (void)matchKind;
     Team& team = game.teams[club];
     if (team.money > kMoneyCap) team.money = kMoneyCap;
-    SquadPay ownPay = squadPay(club);
-    for (int review = 1; review <= kSalaryReviews; ++review) reviewSalaryWith(club, ownPay);
+    for (int review = 1; review <= kSalaryReviews; ++review) reviewSalaryWith(club, book);
     buildStandIfNeeded(club);
-    if (!isHuman(club)) considerSale(club);
+    if (!isHuman(club)) considerSaleWith(club, book);
     selectStrongestEleven(club);
     selectBench(club);
+}
+
+void runComputerClub(int club, char matchKind) {
+    SquadBook book;
+    runComputerClub(club, matchKind, book);
 }

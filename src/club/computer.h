@@ -1,11 +1,15 @@
 // The computer's turn for a club without a human coach, before every league round and cup day
 // it plays. Called by the league round, the cup days and the office (when the club's coach is
-// no longer a person); calls the auction, the squad counts, the stand price and the line-ups.
+// no longer a person); calls the auction, the squad sums, the stand price and the line-ups.
 #pragma once
+
+#include "club/squad_sums.h"
 
 // The club's turn: salaries, stands, a possible sale, then the eleven and the bench. kind is
 // 'c' before a league match, 't' before a cup match; it does not change the turn.
 void runComputerClub(int club, char matchKind);
+// The same turn reading the squads' sums from the match day's book, which it keeps true.
+void runComputerClub(int club, char matchKind, SquadBook& book);
 // Up to five random players looked at; the first one free to renegotiate gets a new salary from
 // what his strength earns at his club and at a random club of its division.
 void reviewSalary(int club);

@@ -37,10 +37,11 @@ int cupRoundOf(int ties) {
 // Every club still in the cup notes its opponent of this round, takes its turn and pays.
 void prepareClubs(int ties) {
     int round = cupRoundOf(ties);
+    SquadBook book;
     for (int t = 1; t <= kTeamCount; ++t) {
         if (club(t).cupStatus == 0) continue;
         club(t).cupOpponent[round] = static_cast<std::int16_t>(cupOpponentOf(t));
-        takeTurnAndPay(t, kCupDay);
+        takeTurnAndPay(t, kCupDay, book);
     }
 }
 
@@ -126,8 +127,9 @@ void playCupFinal(int ties) {
     for (int t = 1; t <= kTeamCount; ++t)
         if (club(t).cupStatus != 0) ++club(t).cupHistory[1];
     drawCup();
+    SquadBook book;
     for (int t = 1; t <= kTeamCount; ++t)
-        if (club(t).cupStatus != 0) takeTurnAndPay(t, kCupDay);
+        if (club(t).cupStatus != 0) takeTurnAndPay(t, kCupDay, book);
     int first = game.cupDraw[1];
     int second = game.cupDraw[2];
     if (first == 0 || second == 0) return;  // no two finalists: there is no final to play

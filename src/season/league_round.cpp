@@ -21,7 +21,8 @@
 namespace {
 
 void playClubTurns() {
-    for (int t = 1; t <= kTeamCount; ++t) takeTurnAndPay(t, kLeagueDay);
+    SquadBook book;
+    for (int t = 1; t <= kTeamCount; ++t) takeTurnAndPay(t, kLeagueDay, book);
 }
 
 void playMatches(int round) {

@@ -1,0 +1,114 @@
+// The squad sums against the counts they stand for, and the book of a match day staying true
+// while the clubs' turns and the forced sales change salaries and squads.
+#include "club/squad_sums.h"
+
+#include "club/auction.h"
+#include "club/computer.h"
+#include "core/rules.h"
+#include "market_league.h"
+#include "match/lineup.h"
+#include "platform/random.h"
+#include "reports/squad_lists.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace market_league;
+
+class SquadSumsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        build();
+    }
+
+    // Strengths, salaries, nationalities and cash that differ from player to player and club
+    // to club, some clubs in debt, so that the turns review, sell and buy.
+    static void varyTheLeague() {
+        for (int t = 1; t <= kTeamCount; ++t) {
+            Team& team = game.teams[t];
+            team.money = t % 5 == 0 ? -50000 : 300000 + 20000 * t;
+            for (int k = 1; k <= team.squadCount; ++k) {
+                Player& p = game.players[team.squad[k]];
+                p.strength = static_cast<std::int16_t>(1 + (7 * t + 11 * k) % 50);
+                p.salary = static_cast<std::uint16_t>(100 * (5 + (3 * t + 5 * k) % 60));
+                if ((t + k) % 6 == 0) makeForeign(team.squad[k]);
+            }
+        }
+        shrinkSquad(3, 14);
+        shrinkSquad(4, 15);
+    }
+
+    // Every sum the book holds is what a fresh walk over the squad gives now.
+    static void expectBookIsTrue(SquadBook& book) {
+        for (int t = 1; t <= kTeamCount; ++t) {
+            if (book.summed[t]) {
+                const SquadSums fresh = sumSquad(t);
+                EXPECT_EQ(book.clubs[t].wages, fresh.wages) << t;
+                EXPECT_EQ(book.clubs[t].strengths, fresh.strengths) << t;
+                for (int i = 0; i < kPositionCount; ++i) {
+                    EXPECT_EQ(book.clubs[t].counts[i], fresh.counts[i]) << t << " " << i;
+                    EXPECT_EQ(book.clubs[t].strengthSums[i], fresh.strengthSums[i]) << t << " " << i;
+                }
+            }
+            if (book.counted[t]) {
+                EXPECT_EQ(book.foreigners[t], countForeignPlayers(t)) << t;
+            }
+        }
+    }
+};
+
+TEST_F(SquadSumsTest, TheSumsAreTheWageBillTheAveragesAndTheCountsOfTheSquad) {
+    varyTheLeague();
+    game.players[playerAt(7, 3)].position.length = 1;  // a field with no position is left out
+    for (int t : {1, 3, 7, 20}) {
+        const SquadSums sums = sumSquad(t);
+        EXPECT_EQ(sums.wages, wageBill(t)) << t;
+        std::int64_t strengths = 0;
+        for (int k = 1; k <= game.teams[t].squadCount; ++k) strengths += game.players[playerAt(t, k)].strength;
+        EXPECT_EQ(sums.strengths, strengths) << t;
+        const char* codes[kPositionCount] = {kGoalkeeper, kDefender, kMidfielder, kForward};
+        for (int i = 0; i < kPositionCount; ++i) {
+            EXPECT_EQ(sums.counts[i], countPosition(t, codes[i])) << t << " " << codes[i];
+            EXPECT_EQ(averageOf(sums, static_cast<PositionIndex>(i)), averageStrength(t, codes[i])) << t << " " << codes[i];
+        }
+        EXPECT_EQ(salaryPerStrength(sums), salaryPerStrength(t)) << t;
+    }
+    EXPECT_EQ(sumSquad(7).counts[kDf], 4);
+    EXPECT_EQ(averageOf(SquadSums{}, kGk), 0);
+    EXPECT_EQ(salaryPerStrength(SquadSums{}), 0);
+}
+
+int transfersLogged() {
+    int count = 0;
+    for (int e = 1; e <= kTransferCount; ++e) count += game.transfers[e].player != 0;
+    return count;
+}
+
+// A whole day: every club's turn with one book, then a sale by every club in debt with
+// another; players change clubs on the way, and the book agrees with the squads after every
+// turn and every sale.
+TEST_F(SquadSumsTest, TheBookOfADayStaysTrueThroughTurnsTransfersAndForcedSales) {
+    varyTheLeague();
+    randomSeed(3);
+    SquadBook day;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        runComputerClub(t, kLeagueDay, day);
+        expectBookIsTrue(day);
+    }
+    int summed = 0;
+    for (int t = 1; t <= kTeamCount; ++t) summed += day.summed[t];
+    EXPECT_GE(summed, 24);
+    const int soldInTurns = transfersLogged();
+    EXPECT_GE(soldInTurns, 1);
+
+    SquadBook sales;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (game.teams[t].money >= 0) continue;
+        auctionPlayer(t, playerAt(t, 1 + randomInt(game.teams[t].squadCount)), 0, sales);
+        expectBookIsTrue(sales);
+    }
+    EXPECT_GT(transfersLogged(), soldInTurns);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "match/lineup.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -85,11 +86,14 @@ void clearSquadOnPitch(int team) {
 // The order of n entries by key, highest first, equal keys in the order they came: order[r] is
 // the entry in place r. Each entry's place is the number of entries that go before it, counted
 // without a branch: a sort's comparisons of strengths would be mispredicted half the time.
+// The inner count runs over every place of a full squad, whatever n, so that its length is no
+// branch either: the places past n hold a key below every real one.
 void orderByKey(const int keys[], int n, int order[]) {
+    int padded[kMaxSquad];
+    for (int j = 0; j < kMaxSquad; ++j) padded[j] = j < n ? keys[j] : INT_MIN;
     for (int i = 0; i < n; ++i) {
         int before = 0;
-        for (int j = 0; j < i; ++j) before += keys[j] >= keys[i];
-        for (int j = i + 1; j < n; ++j) before += keys[j] > keys[i];
+        for (int j = 0; j < kMaxSquad; ++j) before += (padded[j] > keys[i]) | ((padded[j] == keys[i]) & (j < i));
         order[before] = i;
     }
 }
@@ -115,12 +119,12 @@ void gatherStrongest(int team, StrongestCandidates& found) {
         const int s = game.players[player].strength;
         const bool fit = s >= 1;
         const bool keeper = playsAs(player, kGoalkeeper);
-        const bool strongerKeeper = fit && keeper && s > found.goalkeeperStrength;
+        const bool strongerKeeper = fit & keeper & (s > found.goalkeeperStrength);
         found.goalkeeper = strongerKeeper ? player : found.goalkeeper;
         found.goalkeeperStrength = strongerKeeper ? s : found.goalkeeperStrength;
         players[count] = player;
         strengths[count] = s;
-        count += fit && !keeper;
+        count += fit & !keeper;
     }
     int order[kMaxSquad];
     orderByKey(strengths, count, order);
@@ -157,7 +161,7 @@ void pitchSums(int team, int sums[4]) {
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
         const int player = squadPlayer(team, place);
         const Player& p = game.players[player];
-        byPosition[positionIndexOf(player)] += p.onPitch == 1 ? p.strength : 0;
+        byPosition[positionIndexOf(player)] += p.strength * (p.onPitch == 1);
     }
     for (int i = 0; i < kPositionCount; ++i) sums[i] = byPosition[i];
 }
@@ -171,9 +175,9 @@ void updatePlayerCondition(int player) {
     const bool onPitch = p.onPitch == 1;
     const bool goalkeeper = playsAs(player, kGoalkeeper);
     const bool belowTop = p.strength < kTopStrength;
-    const int r = randomIntWhen(onPitch || (goalkeeper && belowTop), 10);
-    const bool tires = onPitch && r <= 3 && p.strength > 1;
-    const bool recovers = !onPitch && belowTop && (!goalkeeper || r <= 3);
+    const int r = randomIntWhen(onPitch | (goalkeeper & belowTop), 10);
+    const bool tires = onPitch & (r <= 3) & (p.strength > 1);
+    const bool recovers = !onPitch & belowTop & (!goalkeeper | (r <= 3));
     p.strength = static_cast<std::int16_t>(p.strength + recovers - tires);
 }
 
@@ -302,10 +306,10 @@ void selectBench(int team) {
         const Player& p = game.players[player];
         const bool plays = p.onPitch == 1;
         const PositionIndex position = positionIndexOf(player);
-        foreigners += plays && isForeigner(player, team);
+        foreigners += plays & isForeigner(player, team);
         places[count] = place;
         keys[count] = benchKey(p.strength, position == kNoPosition ? kGk : position);
-        count += !plays && p.strength >= 1 && p.strength <= kTopStrength && position != kNoPosition;
+        count += !plays & (p.strength >= 1) & (p.strength <= kTopStrength) & (position != kNoPosition);
     }
     int order[kMaxSquad];
     orderByKey(keys, count, order);
@@ -355,14 +359,20 @@ int scorerShare(int player, int team) { return shareOfWeight(player, pitchScorin
 
 namespace {
 
-// Entries from..end-1 go to the player. They are written eight at a time, so a share of any
-// length takes one or a few whole steps; a step may reach up to seven entries past the end,
-// which the next share, the tickets or the blank entries after them write again.
-constexpr int kShareStep = 8;
-static_assert(kLastShareEntry + kShareStep - 1 <= kGoalkeeperEntry - 1);
-void writeShare(std::int16_t* entries, int from, int end, std::int16_t player) {
-    for (int k = from; k < end; k += kShareStep)
-        for (int j = 0; j < kShareStep; ++j) entries[k + j] = player;
+// The shares of the eleven are laid end to end in a buffer, each written as one whole run of
+// kShareRun entries, longer than any share can reach: the next share writes over what ran past
+// the end of this one, and what runs past the last is never taken. So no loop's length, and no
+// branch, depends on the shares: they follow the players' finishing, which nothing predicts.
+constexpr int kShareRun = 96;
+static_assert(kShareRun >= kLastShareEntry);
+struct ShareBuffer {
+    std::int16_t entries[kLastShareEntry + kShareRun] = {};  // entry k is entries[k - 1]
+    int end = 0;  // the entries the shares fill, at most kLastShareEntry
+};
+
+void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
+    for (int k = 0; k < kShareRun; ++k) buffer.entries[buffer.end + k] = player;
+    buffer.end = std::min(buffer.end + share, kLastShareEntry);
 }
 
 }  // namespace
@@ -387,34 +397,32 @@ void buildScorerTable(int team) {
         const Player& p = game.players[player];
         const bool plays = p.onPitch == 1;
         const PositionIndex position = positionIndexOf(player);
-        const std::int32_t weight = plays ? weightOf(p, position) : 0;
+        const std::int32_t weight = weightOf(p, position) * plays;
         eleven[onPitch] = player;
         weights[onPitch] = weight;
         pitchWeight += weight;
         onPitch += plays;
-        if (plays && position == kGk) {
-            if (randomInt(10) == 0) goalkeeperScorer = player;
-        }
+        const bool keeperPlays = plays & (position == kGk);
+        const bool keeperMayScore = randomIntWhen(keeperPlays, 10) == 0;
+        goalkeeperScorer = keeperPlays & keeperMayScore ? player : goalkeeperScorer;
         outfield[outfieldCount] = player;
-        outfieldCount += plays && position != kGk;
+        outfieldCount += plays & (position != kGk);
     }
 
-    // Then the front of the table by scoring weight, walked from the end of the squad. The
-    // shares cover the first tickets, so the table is written once, front to back: the shares,
-    // the tickets they leave, nobody after them, and the goalkeeper's entry (which neither the
-    // shares nor the tickets reach).
+    // The shares by scoring weight, walked from the end of the squad.
+    ShareBuffer shares;
+    for (int i = onPitch - 1; i >= 0; --i)
+        appendShare(shares, std::max(0, 100 * weights[i] / (pitchWeight + 1)), static_cast<std::int16_t>(eleven[i]));
+
+    // The table in layers: blank entries; the four tickets of every outfield player from the
+    // front; over them the shares, from the front; and the goalkeeper's entry, which neither
+    // the tickets nor the shares reach.
     static_assert(kTicketsPerOutfielder * kMaxSquad < kGoalkeeperEntry && kLastShareEntry < kGoalkeeperEntry);
     std::int16_t* entries = club.scorerTable.items;  // entry k is entries[k - 1]
-    int c = 0;
-    for (int i = onPitch - 1; i >= 0; --i) {
-        const int share = std::max(0, 100 * weights[i] / (pitchWeight + 1));
-        writeShare(entries, c, std::min(c + share, kLastShareEntry), static_cast<std::int16_t>(eleven[i]));
-        c += share;
-    }
-    int k = std::min(c, kLastShareEntry);
-    for (int ticketsEnd = kTicketsPerOutfielder * outfieldCount; k < ticketsEnd; ++k)
+    std::fill(std::begin(club.scorerTable.items), std::end(club.scorerTable.items), std::int16_t{0});
+    for (int k = 0, tickets = kTicketsPerOutfielder * outfieldCount; k < tickets; ++k)
         entries[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
-    for (const int tableEnd = static_cast<int>(std::size(club.scorerTable.items)); k < tableEnd; ++k) entries[k] = 0;
+    for (int k = 0; k < kLastShareEntry; ++k) entries[k] = k < shares.end ? shares.entries[k] : entries[k];
     club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
 }
 

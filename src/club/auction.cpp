@@ -135,7 +135,7 @@ bool mayBid(int club, int seller, int player, std::int32_t bestOffer, SquadBook&
     if (club == seller || bidder.squadCount >= kFullSquadForBuying) return false;
     if (bidder.money <= bestOffer) return false;
     // The squad is summed only for a foreign player: a club not asked need not be summed.
-    return !(isForeigner(player, club) && foreignersOf(book, club) >= kForeignersForBuying);
+    return !(isForeigner(player, club) && sumsOf(book, club).foreigners >= kForeignersForBuying);
 }
 
 std::int32_t offerOf(int bidder, int player, std::int32_t price, SquadBook& book);

@@ -1,51 +1,40 @@
 // The squad sums of a club and the book of them that a match day's turns share.
 #include "club/squad_sums.h"
 
-#include "reports/squad_lists.h"
+#include <cstdint>
 
 SquadSums sumSquad(int club) {
-    SquadSums sums;
     const Team& team = game.teams[club];
-    for (int k = 1; k <= team.squadCount; ++k) {
+    // Kept in locals and read once: the result being written could, for all the compiler knows,
+    // be the club's own record, and it would read the squad size and nationality at every place.
+    const int size = team.squadCount;
+    const std::uint32_t home = nationalityNumber(team.nationality);
+    std::int32_t wages = 0;
+    std::int64_t strengths = 0;
+    int foreigners = 0;
+    // A place for kNoPosition too, which nothing reads: a field without a position needs no branch.
+    int counts[kPositionCount + 1] = {};
+    int strengthSums[kPositionCount + 1] = {};
+    for (int k = 1; k <= size; ++k) {
         const int player = team.squad[k];
         const Player& p = game.players[player];
-        sums.wages += p.salary;
-        sums.strengths += p.strength;
+        wages += p.salary;
+        strengths += p.strength;
         const PositionIndex position = positionIndexOf(player);
-        if (position == kNoPosition) continue;
-        ++sums.counts[position];
-        sums.strengthSums[position] += p.strength;
+        ++counts[position];
+        strengthSums[position] += p.strength;
+        // Added, not branched on: who is a foreigner follows no pattern.
+        foreigners += (position != kNoPosition) & (nationalityNumber(p.nationality) != home);
+    }
+    SquadSums sums;
+    sums.wages = wages;
+    sums.strengths = strengths;
+    sums.foreigners = foreigners;
+    for (int i = 0; i < kPositionCount; ++i) {
+        sums.counts[i] = counts[i];
+        sums.strengthSums[i] = strengthSums[i];
     }
     return sums;
 }
 
-int averageOf(const SquadSums& sums, PositionIndex position) {
-    const int count = sums.counts[position];
-    return count == 0 ? 0 : sums.strengthSums[position] / count;
-}
-
-std::int32_t salaryPerStrength(const SquadSums& sums) {
-    if (sums.strengths <= 0) return 0;
-    return static_cast<std::int32_t>(static_cast<double>(sums.wages) / static_cast<double>(sums.strengths));
-}
-
-SquadSums& sumsOf(SquadBook& book, int club) {
-    if (!book.summed[club]) {
-        book.clubs[club] = sumSquad(club);
-        book.summed[club] = true;
-    }
-    return book.clubs[club];
-}
-
-int foreignersOf(SquadBook& book, int club) {
-    if (!book.counted[club]) {
-        book.foreigners[club] = countForeignPlayers(club);
-        book.counted[club] = true;
-    }
-    return book.foreigners[club];
-}
-
-void squadChanged(SquadBook& book, int club) {
-    book.summed[club] = false;
-    book.counted[club] = false;
-}
+void squadChanged(SquadBook& book, int club) { book.summed[club] = false; }

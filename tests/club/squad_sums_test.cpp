@@ -46,13 +46,11 @@ protected:
                 const SquadSums fresh = sumSquad(t);
                 EXPECT_EQ(book.clubs[t].wages, fresh.wages) << t;
                 EXPECT_EQ(book.clubs[t].strengths, fresh.strengths) << t;
+                EXPECT_EQ(book.clubs[t].foreigners, fresh.foreigners) << t;
                 for (int i = 0; i < kPositionCount; ++i) {
                     EXPECT_EQ(book.clubs[t].counts[i], fresh.counts[i]) << t << " " << i;
                     EXPECT_EQ(book.clubs[t].strengthSums[i], fresh.strengthSums[i]) << t << " " << i;
                 }
-            }
-            if (book.counted[t]) {
-                EXPECT_EQ(book.foreigners[t], countForeignPlayers(t)) << t;
             }
         }
     }
@@ -73,6 +71,7 @@ TEST_F(SquadSumsTest, TheSumsAreTheWageBillTheAveragesAndTheCountsOfTheSquad) {
             EXPECT_EQ(averageOf(sums, static_cast<PositionIndex>(i)), averageStrength(t, codes[i])) << t << " " << codes[i];
         }
         EXPECT_EQ(salaryPerStrength(sums), salaryPerStrength(t)) << t;
+        EXPECT_EQ(sums.foreigners, countForeignPlayers(t)) << t;
     }
     EXPECT_EQ(sumSquad(7).counts[kDf], 4);
     EXPECT_EQ(averageOf(SquadSums{}, kGk), 0);

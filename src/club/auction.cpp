@@ -171,13 +171,15 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
 }
 
 void showTransfer(int seller, int player, std::int32_t price, const AuctionResult& result, SquadBook& book) {
-    setColour(result.buyer);
-    drawSingleBox(2, 18, 79, 21);
-    writeAt(4, 19, "TRANSFERIDO PARA O "_cp);
-    writeText(game.teams[result.buyer].name.view());
-    writeAt(4, 20, "NOVO ORDENADO : "_cp);
-    writeNumber(result.bestOffer);
-    gotoXY(1, 1);
+    if (!nobodyWatches()) {  // the box leaves the full window and its cursor as they were
+        setColour(result.buyer);
+        drawSingleBox(2, 18, 79, 21);
+        writeAt(4, 19, "TRANSFERIDO PARA O "_cp);
+        writeText(game.teams[result.buyer].name.view());
+        writeAt(4, 20, "NOVO ORDENADO : "_cp);
+        writeNumber(result.bestOffer);
+        gotoXY(1, 1);
+    }
     completeTransfer(seller, result.buyer, player, price, result.bestOffer);
     squadChanged(book, seller);
     squadChanged(book, result.buyer);
@@ -185,10 +187,12 @@ void showTransfer(int seller, int player, std::int32_t price, const AuctionResul
 }
 
 void showNoOffers(int player) {
-    setColour(kRoleAlert);
-    drawSingleBox(2, 18, 79, 20);
-    writeAt(4, 19, "NÄO HOUVE OFERTAS"_cp);
-    gotoXY(1, 1);
+    if (!nobodyWatches()) {  // the box leaves the full window and its cursor as they were
+        setColour(kRoleAlert);
+        drawSingleBox(2, 18, 79, 20);
+        writeAt(4, 19, "NÄO HOUVE OFERTAS"_cp);
+        gotoXY(1, 1);
+    }
     waitMs(kNoOffersMs);
     game.players[player].lockRounds = kLockShort;
 }
@@ -312,12 +316,18 @@ void completeTransfer(int seller, int buyer, int player, std::int32_t price, std
 void auctionPlayer(int seller, int player, std::int32_t askingPrice, SquadBook& book) {
     if (refusesSale(seller, player, book)) return;
     setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    // The sale screen is for the eye alone: it ends on the full window, which is set already.
+    const bool shown = !nobodyWatches();
+    if (shown) {
+        setColour(kRoleMatch);
+        clearWindow();
+    }
     std::int32_t price = askingPriceFor(seller, player, askingPrice, book);
     std::int32_t minimum = minimumSalaryFor(seller, player, book);
-    clearWindow();
-    drawSaleScreen(seller, player, price, minimum);
+    if (shown) {
+        clearWindow();
+        drawSaleScreen(seller, player, price, minimum);
+    }
 
     AuctionResult result = collectOffers(seller, player, price, minimum, book);
     setFullWindow();

@@ -87,10 +87,13 @@ void rebuildScorerList() {
     for (int t = 1; t <= kTeamCount; ++t) {
         const Team& team = game.teams[t];
         for (int k = 1; k <= team.squadCount && k <= kMaxSquad; ++k) {
-            int p = team.squad[k];
-            if (game.players[p].seasonGoals < 1) continue;
-            scorers[count++] = p;
-            top = std::max<int>(top, game.players[p].seasonGoals);
+            // Every place is written and the count keeps the scorers: a branch on who has scored
+            // would be mispredicted all the time.
+            const int p = team.squad[k];
+            const int goals = game.players[p].seasonGoals;
+            scorers[count] = p;
+            count += goals >= 1;
+            top = std::max(top, goals);
         }
     }
     if (top <= kCountedTallies) {

@@ -3,7 +3,6 @@
 #include "match/lineup.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -83,17 +82,21 @@ void clearSquadOnPitch(int team) {
         game.players[squadPlayer(team, place)].onPitch = 0;
 }
 
-// The order of n entries by key, highest first, equal keys in the order they came: order[r] is
-// the entry in place r. Each entry's place is the number of entries that go before it, counted
-// without a branch: a sort's comparisons of strengths would be mispredicted half the time.
-// The inner count runs over every place of a full squad, whatever n, so that its length is no
-// branch either: the places past n hold a key below every real one.
-void orderByKey(const int keys[], int n, int order[]) {
-    int padded[kMaxSquad];
-    for (int j = 0; j < kMaxSquad; ++j) padded[j] = j < n ? keys[j] : INT_MIN;
+// The order of n entries by key (keys of 0..kKeyLimit-1), highest first, equal keys in the order
+// they came: order[r] is the entry in place r. Each entry's place is the number of entries that
+// go before it, counted without a branch: a sort's comparisons of strengths would be
+// mispredicted half the time. The place in the squad is folded into the key, so that no two
+// are equal, and the count runs over every place of a full squad (keys holds kMaxSquad
+// numbers), whatever n, so that its length is no branch either: the places from n on get a
+// key below every real one.
+constexpr int kKeyLimit = 1 << 16;
+static_assert(kMaxSquad <= 32);
+void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
+    int unique[kMaxSquad];
+    for (int j = 0; j < kMaxSquad; ++j) unique[j] = (keys[j] * 32 + (31 - j)) - (j >= n) * (kKeyLimit * 32);
     for (int i = 0; i < n; ++i) {
         int before = 0;
-        for (int j = 0; j < kMaxSquad; ++j) before += (padded[j] > keys[i]) | ((padded[j] == keys[i]) & (j < i));
+        for (int j = 0; j < kMaxSquad; ++j) before += unique[j] > unique[i];
         order[before] = i;
     }
 }
@@ -297,8 +300,8 @@ void selectBench(int team) {
     // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
     // instead of a walk over every strength and position); the foreigners of the eleven are
     // counted in the same walk. A player of no known position never sits on the bench.
-    int places[kMaxSquad];
-    int keys[kMaxSquad];
+    int places[kMaxSquad] = {};
+    int keys[kMaxSquad] = {};
     int count = 0;
     int foreigners = 0;
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
@@ -363,10 +366,10 @@ namespace {
 // kShareRun entries, longer than any share can reach: the next share writes over what ran past
 // the end of this one, and what runs past the last is never taken. So no loop's length, and no
 // branch, depends on the shares: they follow the players' finishing, which nothing predicts.
-constexpr int kShareRun = 96;
-static_assert(kShareRun >= kLastShareEntry);
+constexpr int kShareRun = 104;  // more than the whole table, so the first run defines all of it
+static_assert(kShareRun >= decltype(Team::scorerTable)::size());
 struct ShareBuffer {
-    std::int16_t entries[kLastShareEntry + kShareRun] = {};  // entry k is entries[k - 1]
+    std::int16_t entries[kLastShareEntry + kShareRun];  // entry k is entries[k - 1]; a run of blanks first
     int end = 0;  // the entries the shares fill, at most kLastShareEntry
 };
 
@@ -402,27 +405,31 @@ void buildScorerTable(int team) {
         weights[onPitch] = weight;
         pitchWeight += weight;
         onPitch += plays;
-        const bool keeperPlays = plays & (position == kGk);
-        const bool keeperMayScore = randomIntWhen(keeperPlays, 10) == 0;
-        goalkeeperScorer = keeperPlays & keeperMayScore ? player : goalkeeperScorer;
+        if (plays & (position == kGk)) {
+            if (randomInt(10) == 0) goalkeeperScorer = player;
+        }
         outfield[outfieldCount] = player;
         outfieldCount += plays & (position != kGk);
     }
 
-    // The shares by scoring weight, walked from the end of the squad.
+    // The shares by scoring weight, walked from the end of the squad, over a run of blanks.
     ShareBuffer shares;
+    appendShare(shares, 0, 0);
     for (int i = onPitch - 1; i >= 0; --i)
         appendShare(shares, std::max(0, 100 * weights[i] / (pitchWeight + 1)), static_cast<std::int16_t>(eleven[i]));
 
-    // The table in layers: blank entries; the four tickets of every outfield player from the
-    // front; over them the shares, from the front; and the goalkeeper's entry, which neither
-    // the tickets nor the shares reach.
+    // Then, behind the shares, the four tickets of every outfield player counted from the front
+    // of the table (the shares usually cover all of them), blank entries after both, and the
+    // goalkeeper's entry, which neither the tickets nor the shares reach. The table is copied
+    // in one piece.
     static_assert(kTicketsPerOutfielder * kMaxSquad < kGoalkeeperEntry && kLastShareEntry < kGoalkeeperEntry);
-    std::int16_t* entries = club.scorerTable.items;  // entry k is entries[k - 1]
-    std::fill(std::begin(club.scorerTable.items), std::end(club.scorerTable.items), std::int16_t{0});
-    for (int k = 0, tickets = kTicketsPerOutfielder * outfieldCount; k < tickets; ++k)
-        entries[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
-    for (int k = 0; k < kLastShareEntry; ++k) entries[k] = k < shares.end ? shares.entries[k] : entries[k];
+    constexpr int kTableSize = decltype(Team::scorerTable)::size();
+    std::int16_t* table = shares.entries;
+    const int tickets = kTicketsPerOutfielder * outfieldCount;
+    for (int k = shares.end; k < tickets; ++k) table[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
+    const int written = std::max(shares.end, tickets);
+    for (int k = 0; k < kTableSize; ++k) table[k] = k < written ? table[k] : std::int16_t{0};
+    std::copy_n(table, kTableSize, club.scorerTable.items);
     club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
 }
 

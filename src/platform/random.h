@@ -47,11 +47,11 @@ inline int randomInt(int n) {
 inline int randomIntWhen(bool draw, int n) {
     using namespace random_detail;
     if (generator.watched) return draw ? watchedRandomInt(n) : 0;
-    const bool drawn = draw && n >= 1;
+    const bool drawn = draw & (n >= 1);
     const std::uint64_t next = generator.state + kStep;
-    generator.state = drawn ? next : generator.state;
+    generator.state += kStep & (0 - static_cast<std::uint64_t>(drawn));  // the step, or nothing
     const int value = scaleTo(mix64(next), n < 1 ? 1 : n);
-    return drawn ? value : 0;
+    return value & -static_cast<int>(drawn);
 }
 // Uniform in [0, 1).
 double randomReal();

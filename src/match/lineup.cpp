@@ -3,6 +3,7 @@
 #include "match/lineup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -188,7 +189,12 @@ void driftFinishing() {
     int player = randomInt(kPlayerCount) + 1;
     int r = randomInt(3);
     const double f = game.players[player].finishing + 1 - r;
-    game.players[player].finishing = std::min(std::max(f, 0.0), kTopFinishing);
+    // Never below zero, without a branch (the compiler makes std::max(f, 0.0) one): a negative
+    // f, its sign bit set, has all its bits cleared, which is +0.0. (f is never -0.0: a sum
+    // that comes to zero is +0.0.)
+    const std::int64_t bits = std::bit_cast<std::int64_t>(f);
+    const double floored = std::bit_cast<double>(bits & ~(bits >> 63));
+    game.players[player].finishing = std::min(floored, kTopFinishing);
 }
 
 }  // namespace
@@ -366,10 +372,10 @@ namespace {
 // kShareRun entries, longer than any share can reach: the next share writes over what ran past
 // the end of this one, and what runs past the last is never taken. So no loop's length, and no
 // branch, depends on the shares: they follow the players' finishing, which nothing predicts.
-constexpr int kShareRun = 104;  // more than the whole table, so the first run defines all of it
-static_assert(kShareRun >= decltype(Team::scorerTable)::size());
+constexpr int kShareRun = 96;
+static_assert(kShareRun >= kLastShareEntry);
 struct ShareBuffer {
-    std::int16_t entries[kLastShareEntry + kShareRun];  // entry k is entries[k - 1]; a run of blanks first
+    std::int16_t entries[kLastShareEntry + kShareRun];  // entry k is entries[k - 1]; read only where written
     int end = 0;  // the entries the shares fill, at most kLastShareEntry
 };
 
@@ -412,9 +418,8 @@ void buildScorerTable(int team) {
         outfieldCount += plays & (position != kGk);
     }
 
-    // The shares by scoring weight, walked from the end of the squad, over a run of blanks.
+    // The shares by scoring weight, walked from the end of the squad.
     ShareBuffer shares;
-    appendShare(shares, 0, 0);
     for (int i = onPitch - 1; i >= 0; --i)
         appendShare(shares, std::max(0, 100 * weights[i] / (pitchWeight + 1)), static_cast<std::int16_t>(eleven[i]));
 

@@ -2,6 +2,7 @@
 // scorer tables and the players' condition after a half.
 #include "match/lineup.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/rules.h"
@@ -366,6 +367,7 @@ TEST_F(LineupTest, ConditionFallsWithPlayRisesWithRestAndFinishingDrifts) {
         EXPECT_EQ(atPlace(1, static_cast<int>(i) + 1).strength, cases[i].expected) << "case " << i;
     EXPECT_DOUBLE_EQ(game.players[300].finishing, 5.0);
     EXPECT_DOUBLE_EQ(game.players[301].finishing, 0.0);
+    EXPECT_FALSE(std::signbit(game.players[301].finishing));  // +0.0, as a saved game holds it
     EXPECT_DOUBLE_EQ(game.players[302].finishing, 3.5);
     EXPECT_DOUBLE_EQ(game.players[512].finishing, 1.5);
     const auto& log = randomLog();

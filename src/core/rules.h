@@ -80,10 +80,11 @@ inline std::uint32_t nationalityNumber(const ShortString<3>& code) {
     return number & kInUse[used];
 }
 // A player whose nationality differs from the club's. Asked for every squad place of every
-// club several times a match day, so without a loop over the letters.
-inline bool isForeigner(int player, int team) {
-    return nationalityNumber(game.players[player].nationality) != nationalityNumber(game.teams[team].nationality);
-}
+// club several times a match day, so without a loop over the letters. A walk over a squad
+// takes the club's number once (homeNumber) and asks isForeignTo.
+inline std::uint32_t homeNumber(int team) { return nationalityNumber(game.teams[team].nationality); }
+inline bool isForeignTo(int player, std::uint32_t home) { return nationalityNumber(game.players[player].nationality) != home; }
+inline bool isForeigner(int player, int team) { return isForeignTo(player, homeNumber(team)); }
 
 // A club fields at most this many foreigners: in the eleven, and in eleven and bench together.
 inline constexpr int kMaxForeigners = 4;

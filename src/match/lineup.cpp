@@ -144,18 +144,21 @@ void gatherStrongest(int team, StrongestCandidates& found) {
 void fieldStrongest(int team, const StrongestCandidates& found) {
     int onField = 0;
     int foreigners = 0;
+    const std::uint32_t home = homeNumber(team);
     if (found.goalkeeper != 0) {
         game.players[found.goalkeeper].onPitch = 1;
         ++onField;
-        if (isForeigner(found.goalkeeper, team)) ++foreigners;
+        if (isForeignTo(found.goalkeeper, home)) ++foreigners;
     }
+    // Who is passed over depends on nationalities in no order a predictor could learn: the
+    // flag is written either way, to 1 or to what it was.
     for (int i = 0; i < found.count && onField != kElevenSize; ++i) {
-        int player = found.outfield[i];
-        bool foreign = isForeigner(player, team);
-        if (foreign && foreigners == kMaxForeigners) continue;
-        game.players[player].onPitch = 1;
-        ++onField;
-        if (foreign) ++foreigners;
+        Player& p = game.players[found.outfield[i]];
+        const bool foreign = isForeignTo(found.outfield[i], home);
+        const bool fielded = !(foreign & (foreigners == kMaxForeigners));
+        p.onPitch = fielded ? std::uint8_t{1} : p.onPitch;
+        onField += fielded;
+        foreigners += fielded & foreign;
     }
 }
 
@@ -310,12 +313,13 @@ void selectBench(int team) {
     int keys[kMaxSquad] = {};
     int count = 0;
     int foreigners = 0;
+    const std::uint32_t home = homeNumber(team);
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
         const int player = squadPlayer(team, place);
         const Player& p = game.players[player];
         const bool plays = p.onPitch == 1;
         const PositionIndex position = positionIndexOf(player);
-        foreigners += plays & isForeigner(player, team);
+        foreigners += plays & isForeignTo(player, home);
         places[count] = place;
         keys[count] = benchKey(p.strength, position == kNoPosition ? kGk : position);
         count += !plays & (p.strength >= 1) & (p.strength <= kTopStrength) & (position != kNoPosition);
@@ -326,7 +330,7 @@ void selectBench(int team) {
     int filled = 0;
     for (int i = 0; i < count && filled < kBenchSize; ++i) {
         const int place = places[order[i]];
-        if (isForeigner(squadPlayer(team, place), team)) {
+        if (isForeignTo(squadPlayer(team, place), home)) {
             if (foreigners >= kMaxForeigners) continue;
             ++foreigners;
         }

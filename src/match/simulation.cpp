@@ -27,8 +27,7 @@ int clampGoals(double expected) {
 // Every draw that gives 0 is a chance taken.
 int rollChances(int chances) {
     int goals = 0;
-    for (int i = 0; i < chances; ++i)
-        if (randomInt(3) == 0) ++goals;
+    for (int i = 0; i < chances; ++i) goals += randomInt(3) == 0;
     return goals;
 }
 
@@ -167,11 +166,9 @@ void sortDivision(int division) {
 }  // namespace
 
 int formBalance(int team) {
+    const Team& club = game.teams[team];
     int balance = 0;
-    for (int i = 1; i <= 5; ++i) {
-        if (game.teams[team].form[i] == 'v') ++balance;
-        if (game.teams[team].form[i] == 'd') --balance;
-    }
+    for (int i = 1; i <= 5; ++i) balance += (club.form[i] == 'v') - (club.form[i] == 'd');
     return balance;
 }
 

@@ -165,8 +165,7 @@ void runComputerClub(int club, char matchKind, SquadBook& book) {
     for (int review = 1; review <= kSalaryReviews; ++review) reviewSalaryWith(club, book);
     buildStandIfNeeded(club);
     if (!isHuman(club)) considerSaleWith(club, book);
-    selectStrongestEleven(club);
-    selectBench(club);
+    selectStrongestElevenAndBench(club);
 }
 
 void runComputerClub(int club, char matchKind) {

@@ -102,75 +102,152 @@ void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     }
 }
 
-// The computer's strongest eleven, gathered in one walk over the squad: the first goalkeeper of
-// the highest strength, and the outfield players sorted by strength (top down), squad order
-// breaking ties. Nobody's strength is above the squad's highest, so no upper bound is needed.
+// A club's squad as the strongest eleven and the bench read it, taken in one walk: by squad
+// place (index 0 for place 1), the player and what the choices look at. Fielding a player sets
+// his flag here as well as in his record, so the bench reads the eleven just chosen.
+struct SquadPlaces {
+    int count = 0;                    // squad places 1..count
+    int player[kMaxSquad] = {};       // player index
+    int strength[kMaxSquad] = {};     // his strength
+    PositionIndex position[kMaxSquad] = {};
+    bool foreign[kMaxSquad] = {};     // not of the club's nationality
+    bool onPitch[kMaxSquad] = {};     // his onPitch flag is 1
+};
+
+void readSquad(int team, SquadPlaces& squad) {
+    const std::uint32_t home = homeNumber(team);
+    squad.count = squadSize(team);
+    for (int i = 0; i < squad.count; ++i) {
+        const int player = squadPlayer(team, i + 1);
+        const Player& p = game.players[player];
+        squad.player[i] = player;
+        squad.strength[i] = p.strength;
+        squad.position[i] = positionIndexOf(player);
+        squad.foreign[i] = isForeignTo(player, home);
+        squad.onPitch[i] = p.onPitch == 1;
+    }
+}
+
+// The computer's strongest eleven: the first goalkeeper of the highest strength, and the
+// outfield players sorted by strength (top down), squad order breaking ties. Nobody's strength
+// is above the squad's highest, so no upper bound is needed.
 struct StrongestCandidates {
-    int goalkeeper = 0;          // the goalkeeper to field; 0 = none with a strength of 1 or more
+    int goalkeeper = -1;         // index of the goalkeeper to field; -1 = none with a strength of 1 or more
     int goalkeeperStrength = 0;  // his strength
-    int outfield[kMaxSquad];     // the outfield players, strongest first
-    int strengths[kMaxSquad];    // their strengths, beside them so the sort reads no player record
+    int outfield[kMaxSquad];     // indexes of the outfield players, strongest first
     int count = 0;               // outfield players gathered
 };
 
-void gatherStrongest(int team, StrongestCandidates& found) {
-    int players[kMaxSquad] = {};    // the outfield players, in squad order
-    int strengths[kMaxSquad] = {};  // theirs
+void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
+    int places[kMaxSquad] = {};     // the outfield players' indexes, in squad order
+    int strengths[kMaxSquad] = {};  // their strengths
     int count = 0;
     // Every place is written and only the count tells who is kept (see orderByKey).
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        const int player = squadPlayer(team, place);
-        const int s = game.players[player].strength;
+    for (int i = 0; i < squad.count; ++i) {
+        const int s = squad.strength[i];
         const bool fit = s >= 1;
-        const bool keeper = playsAs(player, kGoalkeeper);
+        const bool keeper = squad.position[i] == kGk;
         const bool strongerKeeper = fit & keeper & (s > found.goalkeeperStrength);
-        found.goalkeeper = strongerKeeper ? player : found.goalkeeper;
+        found.goalkeeper = strongerKeeper ? i : found.goalkeeper;
         found.goalkeeperStrength = strongerKeeper ? s : found.goalkeeperStrength;
-        players[count] = player;
+        places[count] = i;
         strengths[count] = s;
         count += fit & !keeper;
     }
     int order[kMaxSquad];
     orderByKey(strengths, count, order);
-    for (int i = 0; i < count; ++i) {
-        found.outfield[i] = players[order[i]];
-        found.strengths[i] = strengths[order[i]];
-    }
+    for (int r = 0; r < count; ++r) found.outfield[r] = places[order[r]];
     found.count = count;
+}
+
+void field(SquadPlaces& squad, int i) {
+    game.players[squad.player[i]].onPitch = 1;
+    squad.onPitch[i] = true;
 }
 
 // Puts the goalkeeper on the pitch, then the outfield players in order until the eleven is full,
 // passing over foreigners beyond the limit.
-void fieldStrongest(int team, const StrongestCandidates& found) {
+void fieldStrongest(SquadPlaces& squad, const StrongestCandidates& found) {
     int onField = 0;
     int foreigners = 0;
-    const std::uint32_t home = homeNumber(team);
-    if (found.goalkeeper != 0) {
-        game.players[found.goalkeeper].onPitch = 1;
+    if (found.goalkeeper >= 0) {
+        field(squad, found.goalkeeper);
         ++onField;
-        if (isForeignTo(found.goalkeeper, home)) ++foreigners;
+        foreigners += squad.foreign[found.goalkeeper];
     }
     // Who is passed over depends on nationalities in no order a predictor could learn: the
-    // flag is written either way, to 1 or to what it was.
-    for (int i = 0; i < found.count && onField != kElevenSize; ++i) {
-        Player& p = game.players[found.outfield[i]];
-        const bool foreign = isForeignTo(found.outfield[i], home);
+    // flags are written either way, to 1 or to what they were.
+    for (int r = 0; r < found.count && onField != kElevenSize; ++r) {
+        const int i = found.outfield[r];
+        const bool foreign = squad.foreign[i];
         const bool fielded = !(foreign & (foreigners == kMaxForeigners));
+        Player& p = game.players[squad.player[i]];
         p.onPitch = fielded ? std::uint8_t{1} : p.onPitch;
+        squad.onPitch[i] = squad.onPitch[i] | fielded;
         onField += fielded;
         foreigners += fielded & foreign;
     }
 }
 
 // Sums of strength of the squad players on the pitch, by position.
-void pitchSums(int team, int sums[4]) {
+void pitchSums(const SquadPlaces& squad, int sums[4]) {
     int byPosition[kPositionCount + 1] = {};  // the last one gathers the players of no position
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        const int player = squadPlayer(team, place);
-        const Player& p = game.players[player];
-        byPosition[positionIndexOf(player)] += p.strength * (p.onPitch == 1);
+    for (int i = 0; i < squad.count; ++i) byPosition[squad.position[i]] += squad.strength[i] * squad.onPitch[i];
+    for (int k = 0; k < kPositionCount; ++k) sums[k] = byPosition[k];
+}
+
+void strongestElevenOf(int team, SquadPlaces& squad) {
+    StrongestCandidates found;
+    gatherStrongest(squad, found);
+    fieldStrongest(squad, found);
+    int g = found.goalkeeperStrength;
+
+    int sums[4];
+    pitchSums(squad, sums);
+    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(g, sums[kDf], sums[kMd], sums[kAv]));
+    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+}
+
+// The bench order of a position: defenders first, then midfielders, forwards, goalkeepers.
+constexpr int kBenchRank[kPositionCount] = {3, 0, 1, 2};  // by PositionIndex
+
+// What orders the bench: strength from 50 down, then the position order (the rank, 0..3, in
+// the low two bits, inverted so that the higher key goes first); squad order breaks ties.
+int benchKey(int strength, PositionIndex position) { return strength * 4 + (3 - kBenchRank[position]); }
+
+void benchOf(int team, const SquadPlaces& squad) {
+    Team& club = game.teams[team];
+    for (int i = 1; i <= kBenchSize; ++i) club.bench[i] = 0;
+
+    // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
+    // instead of a walk over every strength and position); the foreigners of the eleven are
+    // counted in the same walk. A player of no known position never sits on the bench.
+    int places[kMaxSquad] = {};
+    int keys[kMaxSquad] = {};
+    int count = 0;
+    int foreigners = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        const bool plays = squad.onPitch[i];
+        const PositionIndex position = squad.position[i];
+        const int strength = squad.strength[i];
+        foreigners += plays & squad.foreign[i];
+        places[count] = i;
+        keys[count] = benchKey(strength, position == kNoPosition ? kGk : position);
+        count += !plays & (strength >= 1) & (strength <= kTopStrength) & (position != kNoPosition);
     }
-    for (int i = 0; i < kPositionCount; ++i) sums[i] = byPosition[i];
+    int order[kMaxSquad];
+    orderByKey(keys, count, order);
+
+    int filled = 0;
+    for (int r = 0; r < count && filled < kBenchSize; ++r) {
+        const int i = places[order[r]];
+        if (squad.foreign[i]) {
+            if (foreigners >= kMaxForeigners) continue;
+            ++foreigners;
+        }
+        club.bench[++filled] = static_cast<std::int16_t>(i + 1);
+    }
+    club.substitutionsLeft = static_cast<std::int16_t>(filled < 2 ? filled : 2);
 }
 
 // Strength changes of one player after a half.
@@ -243,8 +320,10 @@ int elevenAttack(int df, int md, int av) {
 }
 
 void computeElevenStrength(int team) {
+    SquadPlaces squad;
+    readSquad(team, squad);
     int sums[4];
-    pitchSums(team, sums);
+    pitchSums(squad, sums);
     game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(sums[kGk], sums[kDf], sums[kMd], sums[kAv]));
     game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
 }
@@ -268,8 +347,7 @@ void selectBestEleven(int team, int goalkeepers, int defenders, int midfielders,
         // No random order completed the formation (the foreigner limit can block a needed
         // player every time): field the strongest eleven instead, so the match still has one.
         clearSquadOnPitch(team);
-        selectStrongestEleven(team);
-        selectBench(team);
+        selectStrongestElevenAndBench(team);
         return;
     }
     club.attack = static_cast<std::int16_t>(trials[bestTrial].attack);
@@ -280,64 +358,25 @@ void selectBestEleven(int team, int goalkeepers, int defenders, int midfielders,
 }
 
 void selectStrongestEleven(int team) {
-    StrongestCandidates found;
-    gatherStrongest(team, found);
-    fieldStrongest(team, found);
-    int g = found.goalkeeperStrength;
-
-    int sums[4];
-    pitchSums(team, sums);
-    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(g, sums[kDf], sums[kMd], sums[kAv]));
-    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+    SquadPlaces squad;
+    readSquad(team, squad);
+    strongestElevenOf(team, squad);
 }
-
-namespace {
-
-// The bench order of a position: defenders first, then midfielders, forwards, goalkeepers.
-constexpr int kBenchRank[kPositionCount] = {3, 0, 1, 2};  // by PositionIndex
-
-// What orders the bench: strength from 50 down, then the position order (the rank, 0..3, in
-// the low two bits, inverted so that the higher key goes first); squad order breaks ties.
-int benchKey(int strength, PositionIndex position) { return strength * 4 + (3 - kBenchRank[position]); }
-
-}  // namespace
 
 void selectBench(int team) {
-    Team& club = game.teams[team];
-    for (int i = 1; i <= kBenchSize; ++i) club.bench[i] = 0;
-
-    // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
-    // instead of a walk over every strength and position); the foreigners of the eleven are
-    // counted in the same walk. A player of no known position never sits on the bench.
-    int places[kMaxSquad] = {};
-    int keys[kMaxSquad] = {};
-    int count = 0;
-    int foreigners = 0;
-    const std::uint32_t home = homeNumber(team);
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        const int player = squadPlayer(team, place);
-        const Player& p = game.players[player];
-        const bool plays = p.onPitch == 1;
-        const PositionIndex position = positionIndexOf(player);
-        foreigners += plays & isForeignTo(player, home);
-        places[count] = place;
-        keys[count] = benchKey(p.strength, position == kNoPosition ? kGk : position);
-        count += !plays & (p.strength >= 1) & (p.strength <= kTopStrength) & (position != kNoPosition);
-    }
-    int order[kMaxSquad];
-    orderByKey(keys, count, order);
-
-    int filled = 0;
-    for (int i = 0; i < count && filled < kBenchSize; ++i) {
-        const int place = places[order[i]];
-        if (isForeignTo(squadPlayer(team, place), home)) {
-            if (foreigners >= kMaxForeigners) continue;
-            ++foreigners;
-        }
-        club.bench[++filled] = static_cast<std::int16_t>(place);
-    }
-    club.substitutionsLeft = static_cast<std::int16_t>(filled < 2 ? filled : 2);
+    SquadPlaces squad;
+    readSquad(team, squad);
+    benchOf(team, squad);
 }
+
+void selectStrongestElevenAndBench(int team) {
+    SquadPlaces squad;
+    readSquad(team, squad);
+    strongestElevenOf(team, squad);
+    benchOf(team, squad);
+}
+
+
 
 namespace {
 
@@ -372,19 +411,24 @@ int scorerShare(int player, int team) { return shareOfWeight(player, pitchScorin
 
 namespace {
 
-// The shares of the eleven are laid end to end in a buffer, each written as one whole run of
-// kShareRun entries, longer than any share can reach: the next share writes over what ran past
-// the end of this one, and what runs past the last is never taken. So no loop's length, and no
-// branch, depends on the shares: they follow the players' finishing, which nothing predicts.
-constexpr int kShareRun = 96;
-static_assert(kShareRun >= kLastShareEntry);
+// The shares of the eleven are laid end to end in a buffer, each written in whole runs of
+// kShareRun entries: the next share writes over what ran past the end of this one, and what
+// runs past the last is never taken. One run covers most shares, so the length of a share,
+// which follows the players' finishing, seldom decides a branch.
+constexpr int kShareRun = 32;
+constexpr int kLongestShare = 100;  // a share is less than 100 entries
 struct ShareBuffer {
-    std::int16_t entries[kLastShareEntry + kShareRun];  // entry k is entries[k - 1]; read only where written
+    // entry k is entries[k - 1]; read only where written. A share starts at kLastShareEntry at
+    // the latest and takes at most the runs that cover the longest share.
+    std::int16_t entries[kLastShareEntry + (kLongestShare + kShareRun - 1) / kShareRun * kShareRun];
     int end = 0;  // the entries the shares fill, at most kLastShareEntry
 };
 
 void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
-    for (int k = 0; k < kShareRun; ++k) buffer.entries[buffer.end + k] = player;
+    std::int16_t* run = buffer.entries + buffer.end;
+    for (int k = 0; k < kShareRun; ++k) run[k] = player;
+    for (int from = kShareRun; from < std::min(share, kLongestShare); from += kShareRun)
+        for (int k = 0; k < kShareRun; ++k) run[from + k] = player;
     buffer.end = std::min(buffer.end + share, kLastShareEntry);
 }
 

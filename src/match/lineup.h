@@ -19,6 +19,8 @@ void selectBestEleven(int team, int goalkeepers, int defenders, int midfielders,
 void selectStrongestEleven(int team);
 // Fills bench and substitutionsLeft.
 void selectBench(int team);
+// selectStrongestEleven, then selectBench, reading the squad once (the computer clubs' turns).
+void selectStrongestElevenAndBench(int team);
 // attack and defence of the club from the strengths of its squad players on the pitch.
 void computeElevenStrength(int team);
 // The same formula on position sums (defence from G, Df, Md, Av; attack from Df, Md, Av).

@@ -400,8 +400,7 @@ void carryOut(int club, char matchKind, int index, const Fixture& fixture) {
 
 void pickEleven(int club, int index) {
     if (index == kStrongestEleven) {
-        selectStrongestEleven(club);
-        selectBench(club);
+        selectStrongestElevenAndBench(club);
         return;
     }
     const Formation& f = kFormations[index - 1];

@@ -58,6 +58,36 @@ TEST_F(LineupTest, StrongestElevenKeepsToFourForeigners) {
     EXPECT_EQ(game.teams[1].attack, 177);   // 0.1x52 + 0.6x123 + 0.95x104 = 177.8
 }
 
+// The computer's turn reads the squad once for both choices; it must choose as the two calls
+// do, a player whose flag was left on (one bought after his old club had fielded him) included.
+TEST_F(LineupTest, StrongestElevenAndBenchTogetherChooseAsTheTwoCallsDo) {
+    struct Result {
+        std::vector<int> pitch, bench;
+        int attack, defence, substitutions;
+    };
+    auto choose = [](bool together) {
+        resetGameState();
+        buildSquadWithSixForeigners(true);
+        atPlace(1, 16).onPitch = 1;  // left on: not among the strongest
+        if (together) {
+            selectStrongestElevenAndBench(1);
+        } else {
+            selectStrongestEleven(1);
+            selectBench(1);
+        }
+        return Result{placesOnPitch(1), benchPlaces(1), game.teams[1].attack, game.teams[1].defence,
+                      game.teams[1].substitutionsLeft};
+    };
+    const Result apart = choose(false);
+    const Result together = choose(true);
+    EXPECT_EQ(together.pitch, apart.pitch);
+    EXPECT_EQ(together.bench, apart.bench);
+    EXPECT_EQ(together.attack, apart.attack);
+    EXPECT_EQ(together.defence, apart.defence);
+    EXPECT_EQ(together.substitutions, apart.substitutions);
+    EXPECT_EQ(apart.pitch.size(), 12u);  // the flag left on counts in the sums and keeps him off the bench
+}
+
 TEST_F(LineupTest, StrongestElevenWithAForeignGoalkeeperTakesThreeForeignOutfielders) {
     buildSquadWithSixForeigners(true);
     selectStrongestEleven(1);

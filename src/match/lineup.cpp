@@ -254,20 +254,20 @@ void benchOf(int team, const SquadPlaces& squad) {
 // A player who played tires (four times in ten he loses a point); one who sat out recovers a
 // point, a goalkeeper only four times in ten. Written without branches on who played: squads
 // mix them in no order a predictor could learn.
-void updatePlayerCondition(int player) {
+void updatePlayerCondition(int player, RandomRun& draws) {
     Player& p = game.players[player];
     const bool onPitch = p.onPitch == 1;
     const bool goalkeeper = playsAs(player, kGoalkeeper);
     const bool belowTop = p.strength < kTopStrength;
-    const int r = randomIntWhen(onPitch | (goalkeeper & belowTop), 10);
+    const int r = runRandomIntWhen(draws, onPitch | (goalkeeper & belowTop), 10);
     const bool tires = onPitch & (r <= 3) & (p.strength > 1);
     const bool recovers = !onPitch & belowTop & (!goalkeeper | (r <= 3));
     p.strength = static_cast<std::int16_t>(p.strength + recovers - tires);
 }
 
-void driftFinishing() {
-    int player = randomInt(kPlayerCount) + 1;
-    int r = randomInt(3);
+void driftFinishing(RandomRun& draws) {
+    int player = runRandomInt(draws, kPlayerCount) + 1;
+    int r = runRandomInt(draws, 3);
     const double f = game.players[player].finishing + 1 - r;
     // Never below zero, without a branch (the compiler makes std::max(f, 0.0) one): a negative
     // f, its sign bit set, has all its bits cleared, which is +0.0. (f is never -0.0: a sum
@@ -501,7 +501,9 @@ int drawScorer(int team) {
 }
 
 void updateCondition(int team) {
+    RandomRun draws = beginRandomRun();
     for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place)
-        updatePlayerCondition(squadPlayer(team, place));
-    for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing();
+        updatePlayerCondition(squadPlayer(team, place), draws);
+    for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
+    endRandomRun(draws);
 }

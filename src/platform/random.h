@@ -53,6 +53,35 @@ inline int randomIntWhen(bool draw, int n) {
     const int value = scaleTo(mix64(next), n < 1 ? 1 : n);
     return value & -static_cast<int>(drawn);
 }
+// A run of draws from a copy of the generator's state held by the caller, for a loop that
+// draws many times: the state stays in a register instead of going through memory at every
+// draw, and whether values are queued or logged is asked once. Each draw is exactly the one
+// randomInt or randomIntWhen would make; endRandomRun hands the state back. Nothing may draw
+// from the generator itself between the two.
+struct RandomRun {
+    std::uint64_t state;  // the generator's state, as the run's draws leave it
+    bool watched;         // values queued or draws logged: every draw goes to the generator
+};
+inline RandomRun beginRandomRun() { return {random_detail::generator.state, random_detail::generator.watched}; }
+inline void endRandomRun(const RandomRun& run) {
+    if (!run.watched) random_detail::generator.state = run.state;
+}
+inline int runRandomInt(RandomRun& run, int n) {
+    using namespace random_detail;
+    if (run.watched) return watchedRandomInt(n);
+    if (n < 1) return 0;
+    run.state += kStep;
+    return scaleTo(mix64(run.state), n);
+}
+inline int runRandomIntWhen(RandomRun& run, bool draw, int n) {
+    using namespace random_detail;
+    if (run.watched) return draw ? watchedRandomInt(n) : 0;
+    const bool drawn = draw & (n >= 1);
+    const std::uint64_t next = run.state + kStep;
+    run.state += kStep & (0 - static_cast<std::uint64_t>(drawn));  // the step, or nothing
+    const int value = scaleTo(mix64(next), n < 1 ? 1 : n);
+    return value & -static_cast<int>(drawn);
+}
 // Uniform in [0, 1).
 double randomReal();
 

@@ -68,6 +68,35 @@ TEST_F(RandomTest, ADrawWhenAskedDrawsOnlyThen) {
     EXPECT_EQ(randomLog()[0].range, 5);
 }
 
+// A run of draws held by the caller draws exactly what the generator would, and leaves it
+// where those draws would; with values queued, the run takes them as randomInt does.
+TEST_F(RandomTest, ARunOfDrawsIsTheGeneratorsOwnDraws) {
+    randomSeed(5);
+    std::vector<int> plain;
+    for (int i = 0; i < 12; ++i) plain.push_back(i % 3 == 0 ? randomIntWhen(i % 2 == 0, 7) : randomInt(i + 1));
+    const int after = randomInt(1000);
+
+    randomSeed(5);
+    RandomRun run = beginRandomRun();
+    std::vector<int> inRun;
+    for (int i = 0; i < 12; ++i)
+        inRun.push_back(i % 3 == 0 ? runRandomIntWhen(run, i % 2 == 0, 7) : runRandomInt(run, i + 1));
+    EXPECT_EQ(runRandomInt(run, 0), 0);  // no range: nothing drawn
+    endRandomRun(run);
+    EXPECT_EQ(inRun, plain);
+    EXPECT_EQ(randomInt(1000), after);
+
+    randomStartLog();
+    randomQueueValues({4, 1});
+    RandomRun watched = beginRandomRun();
+    EXPECT_EQ(runRandomIntWhen(watched, false, 9), 0);
+    EXPECT_EQ(runRandomInt(watched, 9), 4);
+    EXPECT_EQ(runRandomIntWhen(watched, true, 9), 1);
+    endRandomRun(watched);
+    ASSERT_EQ(randomLog().size(), 2u);
+    EXPECT_EQ(randomLog()[1].range, 9);
+}
+
 TEST_F(RandomTest, ScriptedValuesAreReturnedAndEveryDrawIsLogged) {
     randomStartLog();
     randomQueueValues({2, 9, 0.25});

@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 
-const std::int8_t FixtureTable[kBaseRounds][kClubsPerDivision] = {
+constexpr std::int8_t FixtureTable[kBaseRounds][kClubsPerDivision] = {
     {3, 2, 7, 1, 6, 8, 5, 4},
     {6, 7, 1, 2, 3, 5, 8, 4},
     {7, 6, 8, 1, 3, 4, 2, 5},
@@ -17,25 +17,50 @@ const std::int8_t FixtureTable[kBaseRounds][kClubsPerDivision] = {
 namespace {
 
 // The other position of the same match: the two clubs of a pair share it.
-int partnerPosition(int position) { return position % 2 == 1 ? position + 1 : position - 1; }
+constexpr int partnerPosition(int position) { return position % 2 == 1 ? position + 1 : position - 1; }
+
+// The table read the other way: the slot at each position 1..8 of a base round (the last slot
+// there, 0 for none), so that the live screen, the results and the gates find a match's clubs
+// in one look instead of a search of the eight slots.
+struct SlotsAtPositions {
+    std::int8_t slot[kBaseRounds][kClubsPerDivision + 1];  // [baseRound - 1][position]; [..][0] unused
+};
+
+constexpr SlotsAtPositions invertFixtureTable() {
+    SlotsAtPositions inverse{};
+    for (int r = 0; r < kBaseRounds; ++r)
+        for (int s = 1; s <= kClubsPerDivision; ++s) inverse.slot[r][FixtureTable[r][s - 1]] = static_cast<std::int8_t>(s);
+    return inverse;
+}
+
+constexpr SlotsAtPositions kSlotsAtPositions = invertFixtureTable();
+
+// Where round currentRound stands in the table.
+struct RoundInTable {
+    int baseRound;  // 1..7
+    bool mirrored;  // the second half of the season: each match's place kept, the grounds swapped
+};
+
+RoundInTable roundInTable() {
+    int round = game.currentRound;
+    // Rounds outside 1..14 are never asked for; the wrap keeps them inside the table all the same.
+    return {((round - 1) % kBaseRounds + kBaseRounds) % kBaseRounds + 1, round > kBaseRounds};
+}
 
 }  // namespace
 
 int fixturePosition(int slot) {
-    int round = game.currentRound;
-    // Rounds outside 1..14 are never asked for; the wrap keeps them inside the table all the same.
-    int baseRound = ((round - 1) % kBaseRounds + kBaseRounds) % kBaseRounds + 1;
-    int position = FixtureTable[baseRound - 1][slot - 1];
-    // The second half of the season keeps each match's place but swaps the grounds.
-    if (round > kBaseRounds) position = partnerPosition(position);
+    const RoundInTable round = roundInTable();
+    int position = FixtureTable[round.baseRound - 1][slot - 1];
+    if (round.mirrored) position = partnerPosition(position);
     return position;
 }
 
 int slotAtPosition(int position) {
-    int found = 0;
-    for (int s = 1; s <= kClubsPerDivision; ++s)
-        if (fixturePosition(s) == position) found = s;
-    return found;
+    if (position < 1 || position > kClubsPerDivision) return 0;
+    const RoundInTable round = roundInTable();
+    // In a mirrored round the slot at a position is the one the base round puts at its partner.
+    return kSlotsAtPositions.slot[round.baseRound - 1][round.mirrored ? partnerPosition(position) : position];
 }
 
 int opponentOf(int team) {

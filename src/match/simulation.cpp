@@ -31,22 +31,22 @@ int rollChances(int chances) {
     return goals;
 }
 
+// The extra goals are counted, not branched on: they follow the dice.
 void simulateMatch(int home, int away) {
     Team& h = game.teams[home];
     Team& a = game.teams[away];
-    h.matchGoals = 0;
-    a.matchGoals = 0;
     int eH = expectedHomeGoals(home, away);
     int eA = expectedAwayGoals(home, away);
-    h.matchGoals = static_cast<std::int16_t>(h.matchGoals + rollChances(eH));
-    a.matchGoals = static_cast<std::int16_t>(a.matchGoals + rollChances(eA));
-    if (randomInt(5) == 0) ++h.matchGoals;
-    if (randomInt(5) == 0) ++h.matchGoals;
-    if (randomInt(8) == 0) ++a.matchGoals;
-    if (randomInt(8) < 3) {
-        ++h.matchGoals;
-        ++a.matchGoals;
-    }
+    int homeGoals = rollChances(eH);
+    int awayGoals = rollChances(eA);
+    homeGoals += randomInt(5) == 0;
+    homeGoals += randomInt(5) == 0;
+    awayGoals += randomInt(8) == 0;
+    const int both = randomInt(8) < 3;
+    homeGoals += both;
+    awayGoals += both;
+    h.matchGoals = static_cast<std::int16_t>(homeGoals);
+    a.matchGoals = static_cast<std::int16_t>(awayGoals);
 }
 
 // Drops the oldest letter and appends the newest.
@@ -56,35 +56,32 @@ void pushForm(int team, char letter) {
     club.form[5] = static_cast<std::uint8_t>(letter);
 }
 
+void addTo(std::int16_t& counter, int amount) { counter = static_cast<std::int16_t>(counter + amount); }
+
+// The result is counted into both records rather than branched on (it follows the dice); only
+// the coaches' credit, which weighs the squads, is asked for the sides that earn some.
 void recordMatch(int home, int away) {
     Team& h = game.teams[home];
     Team& a = game.teams[away];
     int hGoals = h.matchGoals;
     int aGoals = a.matchGoals;
-    if (hGoals > aGoals) {
-        ++h.wins;
-        ++a.defeats;
-        h.points = static_cast<std::int16_t>(h.points + 2);
-        pushForm(home, 'v');
-        pushForm(away, 'd');
-        creditCoach(home, 2);
-    } else if (aGoals > hGoals) {
-        ++h.defeats;
-        ++a.wins;
-        a.points = static_cast<std::int16_t>(a.points + 2);
-        pushForm(home, 'd');
-        pushForm(away, 'v');
-        creditCoach(away, 3);
-    } else {
-        ++h.draws;
-        ++a.draws;
-        ++h.points;
-        ++a.points;
-        pushForm(home, 'e');
-        pushForm(away, 'e');
-        creditCoach(home, 1);
-        creditCoach(away, 2);
-    }
+    const int homeWin = hGoals > aGoals;
+    const int awayWin = aGoals > hGoals;
+    const int draw = 1 - homeWin - awayWin;
+    addTo(h.wins, homeWin);
+    addTo(h.draws, draw);
+    addTo(h.defeats, awayWin);
+    addTo(a.wins, awayWin);
+    addTo(a.draws, draw);
+    addTo(a.defeats, homeWin);
+    addTo(h.points, 2 * homeWin + draw);
+    addTo(a.points, 2 * awayWin + draw);
+    static const char kFormLetter[3] = {'d', 'e', 'v'};  // by 1 + wins - defeats of the match
+    pushForm(home, kFormLetter[1 + homeWin - awayWin]);
+    pushForm(away, kFormLetter[1 + awayWin - homeWin]);
+    // 2 for a home win, 3 for an away win; a draw gives the home coach 1 and the visitor 2.
+    if (!awayWin) creditCoach(home, 1 + homeWin);
+    if (!homeWin) creditCoach(away, 2 + awayWin);
     h.goalsFor = static_cast<std::int16_t>(h.goalsFor + hGoals);
     h.goalsAgainst = static_cast<std::int16_t>(h.goalsAgainst + aGoals);
     a.goalsFor = static_cast<std::int16_t>(a.goalsFor + aGoals);

@@ -38,8 +38,11 @@ void playMatches(int round) {
 }
 
 void countDownProtection() {
-    for (int p = 1; p <= kPlayerCount; ++p)
-        if (game.players[p].lockRounds > 0) --game.players[p].lockRounds;
+    // Counted down without a branch: who is protected follows the transfers.
+    for (int p = 1; p <= kPlayerCount; ++p) {
+        std::int16_t& lock = game.players[p].lockRounds;
+        lock = static_cast<std::int16_t>(lock - (lock > 0));
+    }
 }
 
 }  // namespace

@@ -74,21 +74,37 @@ void showGoal(int club, int row, int scoreColumn, int minute) {
     showScorer(club, row, minute);
 }
 
-// A division has at most one goal a minute, and most minutes none; the scoring club's match
-// and side follow from its place in the round's fixtures.
-void showGoalsOfMinute(int minute) {
-    for (int d = 1; d <= kDivisionCount; ++d) {
-        int scorerClub = game.goalMinute[90 * (d - 1) + minute];
-        if (scorerClub < 1 || scorerClub > kTeamCount || divisionOf(scorerClub) != d) continue;
-        int position = fixturePosition(divisionSlot(scorerClub));
-        int match = (position + 1) / 2;
-        showGoal(scorerClub, matchRow(d, match), playsAtHome(scorerClub) ? kHomeScoreColumn : kAwayScoreColumn, minute);
-    }
+// A goal of the half, in the order the screen shows them: minute by minute, the divisions in
+// order within a minute.
+struct LeagueGoal {
+    int minute;  // 1..90
+    int club;    // the scorer's club, always of the division whose block the goal came from
+};
+
+// The goals of minutes first..last. A division has at most one goal a minute, and most minutes
+// none: every minute of every division is written and only the count keeps the goals, so the
+// walk asks no branch on where the goals fell.
+int listLeagueGoals(int first, int last, LeagueGoal goals[]) {
+    int count = 0;
+    for (int minute = first; minute <= last; ++minute)
+        for (int d = 1; d <= kDivisionCount; ++d) {
+            const int club = game.goalMinute[kFullTime * (d - 1) + minute];
+            const int firstClub = firstTeamOf(d);
+            goals[count] = {minute, club};
+            count += (club >= firstClub) & (club < firstClub + kClubsPerDivision);
+        }
+    return count;
+}
+
+// The scoring club's match and side follow from its place in the round's fixtures.
+void showLeagueGoal(const LeagueGoal& goal) {
+    const int position = fixturePosition(divisionSlot(goal.club));
+    const int row = matchRow(divisionOf(goal.club), (position + 1) / 2);
+    showGoal(goal.club, row, position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn, goal.minute);
 }
 
 // The bar loses one block per minute from the right; the marker blinks where it ends.
 void tickTimeMarker(int minute) {
-    if (nobodyWatches()) return;  // the clock of the screen, and its pauses, are only shown
     int column = minute < kHalfTime ? 46 - minute : 91 - minute;
     gotoXY(column, kTimeBarRow);
     writeText("▌"_cp);
@@ -97,6 +113,26 @@ void tickTimeMarker(int minute) {
     writeText(" "_cp);
     gotoXY(1, kTimeBarRow);
     waitMs(kMinuteWaitMs);
+}
+
+// Minutes first..last of a half: the time bar drawn full, then each minute's goals and its tick.
+// When nobody watches there is no clock to keep: the goals are shown one after the other.
+void playLeagueHalf(int first, int last) {
+    LeagueGoal goals[kDivisionCount * kFullTime];
+    const int count = listLeagueGoals(first, last, goals);
+    if (nobodyWatches()) {
+        for (int i = 0; i < count; ++i) showLeagueGoal(goals[i]);
+        return;
+    }
+    setColour(kRoleHighlight);
+    gotoXY(1, kTimeBarRow);
+    for (int i = 0; i < kTimeBarLength; ++i) writeText("█"_cp);
+    int next = 0;
+    for (int minute = first; minute <= last; ++minute) {
+        setColour(kRoleHighlight);
+        for (; next < count && goals[next].minute == minute; ++next) showLeagueGoal(goals[next]);
+        tickTimeMarker(minute);
+    }
 }
 
 void updateAllConditions() {
@@ -167,16 +203,9 @@ void showLeagueZeroScores() {
 }
 
 void playLeagueLive() {
-    for (int minute = 1; minute <= kFullTime; ++minute) {
-        setColour(kRoleHighlight);
-        if ((minute == 1 || minute == kHalfTime + 1) && !nobodyWatches()) {
-            gotoXY(1, kTimeBarRow);
-            for (int i = 0; i < kTimeBarLength; ++i) writeText("█"_cp);
-        }
-        showGoalsOfMinute(minute);
-        tickTimeMarker(minute);
-        if (minute == kHalfTime) playHalfTime();
-    }
+    playLeagueHalf(1, kHalfTime);
+    playHalfTime();
+    playLeagueHalf(kHalfTime + 1, kFullTime);
     updateAllConditions();
     beep();
 }

@@ -2,6 +2,7 @@
 // wages before the ties and the forced sales of clubs in debt after them.
 #include "season/cup_day.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/game_state.h"
@@ -45,11 +46,26 @@ void prepareClubs(int ties) {
     }
 }
 
-// The players' condition of the clubs playing, then every club's scorer table.
+// True when none of the club's squad is in an eleven: a club out of the cup takes no turn on a
+// cup day, so it fields nobody (unless it bought a player already picked by his old club).
+bool fieldsNobody(int team) {
+    const Team& t = club(team);
+    const int places = std::clamp<int>(t.squadCount, 0, kMaxSquad);
+    bool anyone = false;
+    for (int k = 1; k <= places; ++k) anyone |= game.players[t.squad[k]].onPitch == 1;
+    return !anyone;
+}
+
+// The players' condition of the clubs playing, then every club's scorer table. A side without
+// an eleven has no shares, tickets or goalkeeper to draw: its table is all blank, written here
+// without the work of building it.
 void prepareElevens() {
     for (int t = 1; t <= kTeamCount; ++t) {
         if (club(t).cupStatus > 0) updateCondition(t);
-        buildScorerTable(t);
+        if (club(t).cupStatus <= 0 && fieldsNobody(t))
+            club(t).scorerTable = {};
+        else
+            buildScorerTable(t);
     }
 }
 

@@ -88,13 +88,16 @@ void clearSquadOnPitch(int team) {
 // go before it, counted without a branch: a sort's comparisons of strengths would be
 // mispredicted half the time. The place in the squad is folded into the key, so that no two
 // are equal, and the count runs over every place of a full squad (keys holds kMaxSquad
-// numbers), whatever n, so that its length is no branch either: the places from n on get a
-// key below every real one.
+// numbers), whatever n, so that its length is no branch either: the places from n on, whatever
+// they hold (a damaged record's strength, say), get a key below every real one.
 constexpr int kKeyLimit = 1 << 16;
 static_assert(kMaxSquad <= 32);
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     int unique[kMaxSquad];
-    for (int j = 0; j < kMaxSquad; ++j) unique[j] = (keys[j] * 32 + (31 - j)) - (j >= n) * (kKeyLimit * 32);
+    for (int j = 0; j < kMaxSquad; ++j) {
+        const int key = std::clamp(keys[j], 0, kKeyLimit - 1);
+        unique[j] = (key * 32 + (31 - j)) - (j >= n) * (kKeyLimit * 32);
+    }
     for (int i = 0; i < n; ++i) {
         int before = 0;
         for (int j = 0; j < kMaxSquad; ++j) before += unique[j] > unique[i];

@@ -144,6 +144,20 @@ TEST_F(LineupTest, BenchGoesByStrengthThenDefendersMidfieldersForwardsGoalkeeper
     EXPECT_EQ(game.teams[1].substitutionsLeft, 2);
 }
 
+// A player who is not a candidate leaves nothing behind in the ordering, whatever his record
+// holds: here an eleven's player with a damaged strength, the squad's last.
+TEST_F(LineupTest, BenchOrderIgnoresPlayersWhoAreNoCandidatesWhateverTheirStrength) {
+    fieldEleven(1, 0);
+    addPlayer(1, "av", 30);  // 12
+    addPlayer(1, "df", 35);  // 13
+    addPlayer(1, "md", 20);  // 14
+    addPlayer(1, "md", 25);  // 15
+    addPlayer(1, "md", 20000);  // 16: on the pitch
+    atPlace(1, 16).onPitch = 1;
+    selectBench(1);
+    EXPECT_EQ(benchPlaces(1), (std::vector<int>{13, 12, 15, 14, 0}));
+}
+
 TEST_F(LineupTest, BenchCountsTheForeignersOnThePitchFirst) {
     fieldEleven(1, 3);
     addPlayer(1, "df", 40, true);  // 12: the fourth foreigner

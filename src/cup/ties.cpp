@@ -4,6 +4,7 @@
 // own goals.
 #include "cup/ties.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/counters.h"
@@ -64,8 +65,7 @@ int expectedCupGoals(int attacker, int defender, double divisor) {
 // Each expected goal survives two times in five.
 int thinOut(int expected) {
     int goals = 0;
-    for (int i = 0; i < expected; ++i)
-        if (randomInt(5) < 2) ++goals;
+    for (int i = 0; i < expected; ++i) goals += randomInt(5) < 2;
     return goals;
 }
 
@@ -81,19 +81,18 @@ void simulateTie(int tie) {
     if (home == 0 || away == 0) return;  // an empty slot plays nobody
     int expectedHome = expectedCupGoals(home, away, 60.0);
     int expectedAway = expectedCupGoals(away, home, 70.0);
+    // The extra goals are counted, not branched on: they follow the dice.
     int homeGoals = thinOut(expectedHome);
     int awayGoals = thinOut(expectedAway);
-    if (randomInt(5) == 0) ++homeGoals;
-    if (randomInt(5) == 0) ++homeGoals;
-    if (randomInt(8) == 0) ++awayGoals;
-    if (randomInt(8) < 2) {
-        ++homeGoals;
-        ++awayGoals;
-    }
-    if (randomInt(8) < 2) {
-        ++homeGoals;
-        ++awayGoals;
-    }
+    homeGoals += randomInt(5) == 0;
+    homeGoals += randomInt(5) == 0;
+    awayGoals += randomInt(8) == 0;
+    const int firstBoth = randomInt(8) < 2;
+    homeGoals += firstBoth;
+    awayGoals += firstBoth;
+    const int secondBoth = randomInt(8) < 2;
+    homeGoals += secondBoth;
+    awayGoals += secondBoth;
     club(home).matchGoals = clampGoals(homeGoals);
     club(away).matchGoals = clampGoals(awayGoals);
 }
@@ -107,30 +106,70 @@ void showCupGoal(int team, int row, int scoreColumn, int minute) {
     showScorer(team, row, minute);
 }
 
-// When both clubs have a goal in the same minute only the home goal counts.
-void revealMinute(int minute, bool extraTime) {
-    for (int k = 1; k <= tieCount(); ++k) {
-        int home = cupHomeOf(k);
-        int away = cupAwayOf(k);
-        if (home == 0 || away == 0) continue;
-        if (extraTime && club(home).cupStatus != kAfterNinetyMinutes) continue;
-        bool homeScores = club(home).cupGoalMinute[minute] == 1;
-        if (homeScores) showCupGoal(home, cupTieRow(k), kHomeScoreColumn, minute);
-        if (club(away).cupGoalMinute[minute] == 1 && !homeScores) showCupGoal(away, cupTieRow(k), kAwayScoreColumn, minute);
+// A goal of a cup match, where the tie list shows it.
+struct CupGoal {
+    int minute;  // 1..120
+    int tie;     // 1..cupSize
+    bool home;   // scored by the home club of the tie, else by the away club
+};
+
+constexpr int kMaxTies = kTeamCount / 2;
+
+// The goals of minutes first..last, minute by minute and tie by tie, of the ties in play: in
+// extra time only those still level after 90 minutes. When both clubs have a goal in the same
+// minute only the home goal counts. Every minute of every tie is written and only the count
+// keeps the goals: where they fell follows the dice, which no branch could foresee.
+int listCupGoals(int first, int last, bool extraTime, CupGoal goals[]) {
+    const int ties = std::min(tieCount(), kMaxTies);
+    int homes[kMaxTies];
+    int aways[kMaxTies];
+    bool inPlay[kMaxTies];
+    for (int k = 1; k <= ties; ++k) {
+        const int home = cupHomeOf(k);
+        const int away = cupAwayOf(k);
+        inPlay[k - 1] = home != 0 && away != 0 && (!extraTime || club(home).cupStatus == kAfterNinetyMinutes);
+        // A tie out of play reads the first club's minutes, and its goals are never kept.
+        homes[k - 1] = inPlay[k - 1] ? home : 1;
+        aways[k - 1] = inPlay[k - 1] ? away : 1;
     }
+    int count = 0;
+    for (int minute = first; minute <= last; ++minute)
+        for (int k = 0; k < ties; ++k) {
+            const bool homeScores = inPlay[k] & (club(homes[k]).cupGoalMinute[minute] == 1);
+            const bool awayScores = inPlay[k] & !homeScores & (club(aways[k]).cupGoalMinute[minute] == 1);
+            goals[count] = {minute, k + 1, homeScores};
+            count += homeScores | awayScores;
+        }
+    return count;
 }
 
+void showListedGoal(const CupGoal& goal) {
+    const int team = goal.home ? cupHomeOf(goal.tie) : cupAwayOf(goal.tie);
+    showCupGoal(team, cupTieRow(goal.tie), goal.home ? kHomeScoreColumn : kAwayScoreColumn, goal.minute);
+}
+
+// The minute shown, and its pause, are only for the eye.
 void tickMinute(int minute, bool human) {
-    if (nobodyWatches()) return;  // the minute shown, and its pause, are only for the eye
     setColour(kRoleHighlight);
     writeNumberAt(1, kStatusRow, minute);
     waitMs(kMinuteMs);
     if (human) waitMs(kHumanMinuteMs);
 }
 
-void playMinute(int minute, bool human, bool extraTime) {
-    revealMinute(minute, extraTime);
-    tickMinute(minute, human);
+// Minutes first..last, within one stretch between two pauses: each minute's goals, then the
+// minute. When nobody watches there is no clock to keep: the goals are shown one after another.
+void playMinutes(int first, int last, bool human, bool extraTime) {
+    CupGoal goals[kCupMinutes * kMaxTies];
+    const int count = listCupGoals(first, last, extraTime, goals);
+    if (nobodyWatches()) {
+        for (int i = 0; i < count; ++i) showListedGoal(goals[i]);
+        return;
+    }
+    int next = 0;
+    for (int minute = first; minute <= last; ++minute) {
+        for (; next < count && goals[next].minute == minute; ++next) showListedGoal(goals[next]);
+        tickMinute(minute, human);
+    }
 }
 
 void halfTimePause(bool human) {
@@ -165,10 +204,9 @@ bool playNinetyMinutes(HalfTime halfTime) {
         if (club(t).cupStatus > 0) countUp(game.coaches[club(t).coach].gamesCoached);
     bool human = humanInPlay(1);
     for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = 0;
-    for (int minute = 1; minute <= kFullTime; ++minute) {
-        playMinute(minute, human, false);
-        if (minute == kHalfTime) halfTime(human);
-    }
+    playMinutes(1, kHalfTime, human, false);
+    halfTime(human);
+    playMinutes(kHalfTime + 1, kFullTime, human, false);
     return human;
 }
 
@@ -193,15 +231,13 @@ void playExtraTime() {
     writeBlanks(13);
     blankDecidedTies();
     bool human = humanInPlay(kAfterNinetyMinutes);
-    for (int minute = kFullTime + 1; minute <= kCupMinutes; ++minute) {
-        playMinute(minute, human, true);
-        if (minute != kExtraHalfTime) continue;
-        writeStatus("INTERVALO"_cp);
-        halfTimePause(human);
-        redrawMatchAtPause(kAfterNinetyMinutes, 2);
-        blankDecidedTies();
-        writeBlanks(9);
-    }
+    playMinutes(kFullTime + 1, kExtraHalfTime, human, true);
+    writeStatus("INTERVALO"_cp);
+    halfTimePause(human);
+    redrawMatchAtPause(kAfterNinetyMinutes, 2);
+    blankDecidedTies();
+    writeBlanks(9);
+    playMinutes(kExtraHalfTime + 1, kCupMinutes, human, true);
 }
 
 // One kick of every tie still level: the home clubs on odd kicks, the away clubs on even ones.

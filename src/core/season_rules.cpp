@@ -24,7 +24,8 @@ void ageStandsOf(Team& team) {
     int count = std::min<std::int32_t>(team.standCount, kMaxStands);
     for (int k = 1; k <= count; ++k) countDown(team.standLife[k]);
     for (int pass = 1; pass <= kMaxStands; ++pass) {
-        if (team.standLife[1] >= 1) continue;
+        // A pass finding the first stand alive changes nothing, and neither would the rest.
+        if (team.standLife[1] >= 1) break;
         int last = std::min<std::int32_t>(team.standCount, kMaxStands);
         for (int k = 2; k <= last; ++k) team.standLife[k - 1] = team.standLife[k];
         team.standLife[kMaxStands] = 0;
@@ -54,11 +55,12 @@ namespace {
 
 constexpr int kCountedTallies = 255;  // tallies up to this are listed by a counting sort
 
-// The scorers (in slot and squad order) listed from the highest tally down, each tally in that
-// order: a counting sort by tally, stable, for tallies of at most kCountedTallies goals.
-void listByCountedTallies(const int* scorers, int count, int top) {
+// The scorers (in slot and squad order, with their tallies) listed from the highest tally down,
+// each tally in that order: a counting sort by tally, stable, for tallies of at most
+// kCountedTallies goals.
+void listByCountedTallies(const int* scorers, const int* tallies, int count, int top) {
     int firstOf[kCountedTallies + 2] = {};  // by tally: how many scorers have more goals
-    for (int i = 0; i < count; ++i) ++firstOf[game.players[scorers[i]].seasonGoals];
+    for (int i = 0; i < count; ++i) ++firstOf[tallies[i]];
     int before = 0;
     for (int goals = top; goals >= 1; --goals) {
         int here = firstOf[goals];
@@ -66,7 +68,7 @@ void listByCountedTallies(const int* scorers, int count, int top) {
         before += here;
     }
     int ordered[kTeamCount * kMaxSquad];
-    for (int i = 0; i < count; ++i) ordered[firstOf[game.players[scorers[i]].seasonGoals]++] = scorers[i];
+    for (int i = 0; i < count; ++i) ordered[firstOf[tallies[i]]++] = scorers[i];
     for (int listed = 1; listed <= count && listed <= kScorerListLength; ++listed) {
         int p = ordered[listed - 1];
         game.players[p].scorerRank = static_cast<std::int16_t>(listed);
@@ -82,6 +84,7 @@ void rebuildScorerList() {
     // The squad players with a goal, in slot and squad order; then listed from the highest
     // tally down, each tally in that order (the scorers are few, the tallies fewer).
     int scorers[kTeamCount * kMaxSquad];
+    int tallies[kTeamCount * kMaxSquad];  // their goals, beside them
     int count = 0;
     int top = 0;
     for (int t = 1; t <= kTeamCount; ++t) {
@@ -92,12 +95,13 @@ void rebuildScorerList() {
             const int p = team.squad[k];
             const int goals = game.players[p].seasonGoals;
             scorers[count] = p;
+            tallies[count] = goals;
             count += goals >= 1;
             top = std::max(top, goals);
         }
     }
     if (top <= kCountedTallies) {
-        listByCountedTallies(scorers, count, top);
+        listByCountedTallies(scorers, tallies, count, top);
         return;
     }
     int listed = 0;

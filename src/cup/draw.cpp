@@ -254,6 +254,10 @@ void showFinalistLineup(int team, int boxLeft, int boxRight, int benchLeft) {
 
 void drawCup() {
     int n = game.cupSize;
+    if (nobodyWatches()) {  // the draw screen, its list and its reveal are only for the eye
+        fillSlots(n);
+        return;
+    }
     OneBased<ListPlace, kTeamCount> places;
     if (n >= 2) {
         drawDrawScreen(n);

@@ -1,7 +1,7 @@
 // The scores of a league round: expected goals, dice, minutes, results and the tables.
 #include "match/simulation.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 #include "core/counters.h"
@@ -19,7 +19,8 @@ constexpr int kSortPasses = 20;
 
 
 int clampGoals(double expected) {
-    int goals = static_cast<int>(std::trunc(expected));
+    // The conversion truncates toward zero, as std::trunc would, without a call.
+    int goals = static_cast<int>(expected);
     if (goals < 0) return 0;
     return goals > kMaxGoals ? kMaxGoals : goals;
 }
@@ -31,12 +32,32 @@ int rollChances(int chances) {
     return goals;
 }
 
-// The extra goals are counted, not branched on: they follow the dice.
-void simulateMatch(int home, int away) {
+int formOf(const Team& club) {
+    int balance = 0;
+    for (int i = 1; i <= 5; ++i) balance += (club.form[i] == 'v') - (club.form[i] == 'd');
+    return balance;
+}
+
+// The expected goals of each side before the dice, by the divisor of the home club's division.
+int homeGoalsExpected(const Team& h, const Team& a, double divisor) {
+    int term = 3 * (h.attack + 11 * formOf(h)) - a.defence;
+    return clampGoals(static_cast<double>(term) / 40.0 / divisor);
+}
+
+int awayGoalsExpected(const Team& h, const Team& a, double divisor) {
+    double term = 2.5 * (a.attack + 7 * formOf(a)) - h.defence;
+    return clampGoals(term / 60.0 / divisor);
+}
+
+const double kDivisionDivisor[kDivisionCount] = {2.0, 1.5, 1.0, 0.9};
+
+// A match of the division; the extra goals are counted, not branched on: they follow the dice.
+void simulateMatch(int division, int home, int away) {
     Team& h = game.teams[home];
     Team& a = game.teams[away];
-    int eH = expectedHomeGoals(home, away);
-    int eA = expectedAwayGoals(home, away);
+    const double divisor = kDivisionDivisor[division - 1];
+    int eH = homeGoalsExpected(h, a, divisor);
+    int eA = awayGoalsExpected(h, a, divisor);
     int homeGoals = rollChances(eH);
     int awayGoals = rollChances(eA);
     homeGoals += randomInt(5) == 0;
@@ -95,24 +116,53 @@ void recordMatch(int home, int away) {
 // Membership drifts a tenth of the way towards a target set by the club's slot and place.
 void driftSupporters(int team) {
     Team& club = game.teams[team];
-    std::int32_t target = randomInt(3000) + static_cast<std::int32_t>(std::trunc((64 - 1.5 * (club.tablePosition + team)) * 1000));
+    // The conversions truncate toward zero, as std::trunc would, without a call.
+    std::int32_t target = randomInt(3000) + static_cast<std::int32_t>((64 - 1.5 * (club.tablePosition + team)) * 1000);
     std::int32_t supporters = club.supporters;
-    supporters += static_cast<std::int32_t>(std::trunc((target - supporters) * 0.1));
+    supporters += static_cast<std::int32_t>((target - supporters) * 0.1);
     // Only a corrupt table place could leave the field's range; keep it a valid count.
     if (supporters < 0) supporters = 0;
     if (supporters > 65535) supporters = 65535;
     club.supporters = static_cast<std::uint16_t>(supporters);
 }
 
-// True when y stands ahead of x: points, goal difference, goals scored, wins.
-bool isAhead(const Team& y, const Team& x) {
-    if (y.points != x.points) return y.points > x.points;
-    int yDifference = y.goalsFor - y.goalsAgainst;
-    int xDifference = x.goalsFor - x.goalsAgainst;
-    if (yDifference != xDifference) return yDifference > xDifference;
-    if (y.goalsFor != x.goalsFor) return y.goalsFor > x.goalsFor;
-    return y.wins > x.wins;
+// What places a club in its table: points, goal difference, goals scored, wins.
+struct TableRecord {
+    int points;
+    int difference;
+    int goalsFor;
+    int wins;
+};
+
+TableRecord tableRecordOf(const Team& club) {
+    return {club.points, club.goalsFor - club.goalsAgainst, club.goalsFor, club.wins};
 }
+
+int signOf(int value) { return (value > 0) - (value < 0); }
+
+// True when y stands ahead of x: the first of the four that differs decides. The signs are
+// weighed so that each outweighs all those after it, which chooses without a branch: the
+// results that set the records follow the dice.
+bool isAhead(const TableRecord& y, const TableRecord& x) {
+    return 8 * signOf(y.points - x.points) + 4 * signOf(y.difference - x.difference) +
+               2 * signOf(y.goalsFor - x.goalsFor) + signOf(y.wins - x.wins) > 0;
+}
+
+// Exchanges a and b when swap is set, through a mask rather than a branch.
+void swapWhen(bool swap, int& a, int& b) {
+    const int change = (a ^ b) & -static_cast<int>(swap);
+    a ^= change;
+    b ^= change;
+}
+
+void swapWhen(bool swap, TableRecord& a, TableRecord& b) {
+    swapWhen(swap, a.points, b.points);
+    swapWhen(swap, a.difference, b.difference);
+    swapWhen(swap, a.goalsFor, b.goalsFor);
+    swapWhen(swap, a.wins, b.wins);
+}
+
+bool isAhead(const Team& y, const Team& x) { return isAhead(tableRecordOf(y), tableRecordOf(x)); }
 
 // The division's clubs by table place, when the places are 1..8 each held once (always, since
 // round 1 numbers them so); false otherwise.
@@ -132,22 +182,22 @@ void sortDivision(int division) {
             game.teams[firstTeamOf(division) + s - 1].tablePosition = static_cast<std::int16_t>(s);
     int byPlace[kClubsPerDivision + 1];
     if (clubsByPlace(division, byPlace)) {
-        // The same passes over a list of the clubs by place; a pass that swaps nobody leaves
-        // every later pass nothing to do.
+        // The same passes over a list of the clubs by place, their records beside them, each
+        // swap made without a branch; a pass that swaps nobody leaves every later pass nothing
+        // to do. The places are written once the list is in order.
+        TableRecord records[kClubsPerDivision + 1];
+        for (int p = 1; p <= kClubsPerDivision; ++p) records[p] = tableRecordOf(game.teams[byPlace[p]]);
         for (int pass = 1; pass <= kSortPasses; ++pass) {
             bool swapped = false;
             for (int p = 1; p < kClubsPerDivision; ++p) {
-                int x = byPlace[p];
-                int y = byPlace[p + 1];
-                if (!isAhead(game.teams[y], game.teams[x])) continue;
-                game.teams[x].tablePosition = static_cast<std::int16_t>(p + 1);
-                game.teams[y].tablePosition = static_cast<std::int16_t>(p);
-                byPlace[p] = y;
-                byPlace[p + 1] = x;
-                swapped = true;
+                const bool ahead = isAhead(records[p + 1], records[p]);
+                swapWhen(ahead, byPlace[p], byPlace[p + 1]);
+                swapWhen(ahead, records[p], records[p + 1]);
+                swapped |= ahead;
             }
-            if (!swapped) return;
+            if (!swapped) break;
         }
+        for (int p = 1; p <= kClubsPerDivision; ++p) game.teams[byPlace[p]].tablePosition = static_cast<std::int16_t>(p);
         return;
     }
     for (int pass = 1; pass <= kSortPasses; ++pass)
@@ -162,12 +212,7 @@ void sortDivision(int division) {
 
 }  // namespace
 
-int formBalance(int team) {
-    const Team& club = game.teams[team];
-    int balance = 0;
-    for (int i = 1; i <= 5; ++i) balance += (club.form[i] == 'v') - (club.form[i] == 'd');
-    return balance;
-}
+int formBalance(int team) { return formOf(game.teams[team]); }
 
 void creditCoach(int club, int points) {
     int coach = game.teams[club].coach;
@@ -180,39 +225,30 @@ void creditCoach(int club, int points) {
     game.coaches[coach].merit += points / squadStrength;
 }
 
-double divisionDivisor(int division) {
-    static const double kDivisor[kDivisionCount] = {2.0, 1.5, 1.0, 0.9};
-    return kDivisor[division - 1];
-}
+double divisionDivisor(int division) { return kDivisionDivisor[division - 1]; }
 
 int expectedHomeGoals(int home, int away) {
-    const Team& h = game.teams[home];
-    const Team& a = game.teams[away];
-    int term = 3 * (h.attack + 11 * formBalance(home)) - a.defence;
-    return clampGoals(static_cast<double>(term) / 40.0 / divisionDivisor(divisionOf(home)));
+    return homeGoalsExpected(game.teams[home], game.teams[away], divisionDivisor(divisionOf(home)));
 }
 
 int expectedAwayGoals(int home, int away) {
-    const Team& h = game.teams[home];
-    const Team& a = game.teams[away];
-    double term = 2.5 * (a.attack + 7 * formBalance(away)) - h.defence;
-    return clampGoals(term / 60.0 / divisionDivisor(divisionOf(home)));
+    return awayGoalsExpected(game.teams[home], game.teams[away], divisionDivisor(divisionOf(home)));
 }
 
 void simulateRoundGoals() {
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
     for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) simulateMatch(homeClubOf(d, k), awayClubOf(d, k));
+        for (int k = 1; k <= kMatchesPerDivision; ++k) simulateMatch(d, homeClubOf(d, k), awayClubOf(d, k));
 }
 
 void spreadGoalMinutes() {
     for (int i = 1; i <= kDivisionCount * kMinutes; ++i) game.goalMinute[i] = 0;
     for (int d = 1; d <= kDivisionCount; ++d)
         for (int t = firstTeamOf(d); t < firstTeamOf(d) + kClubsPerDivision; ++t) {
+            // At most kMaxGoals each; a club without a goal runs no loop.
             Team& club = game.teams[t];
-            if (club.matchGoals <= 0) continue;
-            if (club.matchGoals > kMaxGoals) club.matchGoals = kMaxGoals;
-            for (int goal = 1; goal <= club.matchGoals; ++goal) {
+            const int goals = std::min<int>(club.matchGoals, kMaxGoals);
+            for (int goal = 1; goal <= goals; ++goal) {
                 int m;
                 do {
                     m = randomInt(kMinutes) + 1;

@@ -89,7 +89,8 @@ void rebuildScorerList() {
     int top = 0;
     for (int t = 1; t <= kTeamCount; ++t) {
         const Team& team = game.teams[t];
-        for (int k = 1; k <= team.squadCount && k <= kMaxSquad; ++k) {
+        const int places = std::clamp<int>(team.squadCount, 0, kMaxSquad);  // taken once, not at every place
+        for (int k = 1; k <= places; ++k) {
             // Every place is written and the count keeps the scorers: a branch on who has scored
             // would be mispredicted all the time.
             const int p = team.squad[k];

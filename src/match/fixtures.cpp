@@ -19,48 +19,60 @@ namespace {
 // The other position of the same match: the two clubs of a pair share it.
 constexpr int partnerPosition(int position) { return position % 2 == 1 ? position + 1 : position - 1; }
 
-// The table read the other way: the slot at each position 1..8 of a base round (the last slot
-// there, 0 for none), so that the live screen, the results and the gates find a match's clubs
-// in one look instead of a search of the eight slots.
-struct SlotsAtPositions {
-    std::int8_t slot[kBaseRounds][kClubsPerDivision + 1];  // [baseRound - 1][position]; [..][0] unused
+// Each round of the season worked out from the table: the position of every slot and the slot
+// at every position (the last slot there, 0 for none), so that the live screen, the results and
+// the gates find a match's clubs in one look instead of a search of the eight slots.
+struct RoundFixtures {
+    std::int8_t position[kClubsPerDivision + 1];  // by slot; [0] unused
+    std::int8_t slot[kClubsPerDivision + 1];      // by position; [0] unused
 };
 
-constexpr SlotsAtPositions invertFixtureTable() {
-    SlotsAtPositions inverse{};
-    for (int r = 0; r < kBaseRounds; ++r)
-        for (int s = 1; s <= kClubsPerDivision; ++s) inverse.slot[r][FixtureTable[r][s - 1]] = static_cast<std::int8_t>(s);
-    return inverse;
+constexpr int kTableRounds = 2 * kBaseRounds;  // base rounds 1..7, then the same mirrored
+
+// The second half of the season keeps each match's place but swaps the grounds.
+constexpr RoundFixtures fixturesOfRound(int round) {
+    RoundFixtures fixtures{};
+    const int baseRound = round > kBaseRounds ? round - kBaseRounds : round;
+    for (int s = 1; s <= kClubsPerDivision; ++s) {
+        int position = FixtureTable[baseRound - 1][s - 1];
+        if (round > kBaseRounds) position = partnerPosition(position);
+        fixtures.position[s] = static_cast<std::int8_t>(position);
+    }
+    for (int s = 1; s <= kClubsPerDivision; ++s) fixtures.slot[fixtures.position[s]] = static_cast<std::int8_t>(s);
+    return fixtures;
 }
 
-constexpr SlotsAtPositions kSlotsAtPositions = invertFixtureTable();
-
-// Where round currentRound stands in the table.
-struct RoundInTable {
-    int baseRound;  // 1..7
-    bool mirrored;  // the second half of the season: each match's place kept, the grounds swapped
+struct SeasonFixtures {
+    RoundFixtures round[kTableRounds + 1];  // by round 1..14; [0] unused
 };
 
-RoundInTable roundInTable() {
+constexpr SeasonFixtures seasonFixtures() {
+    SeasonFixtures season{};
+    for (int r = 1; r <= kTableRounds; ++r) season.round[r] = fixturesOfRound(r);
+    return season;
+}
+
+constexpr SeasonFixtures kSeasonFixtures = seasonFixtures();
+
+// The fixtures of round currentRound.
+const RoundFixtures& currentFixtures() {
     int round = game.currentRound;
-    // Rounds outside 1..14 are never asked for; the wrap keeps them inside the table all the same.
-    return {((round - 1) % kBaseRounds + kBaseRounds) % kBaseRounds + 1, round > kBaseRounds};
+    if (round < 1 || round > kTableRounds) {
+        // Rounds outside 1..14 are never asked for; the wrap keeps them inside the table all the
+        // same, those after the first half mirrored.
+        const int baseRound = ((round - 1) % kBaseRounds + kBaseRounds) % kBaseRounds + 1;
+        round = round > kBaseRounds ? baseRound + kBaseRounds : baseRound;
+    }
+    return kSeasonFixtures.round[round];
 }
 
 }  // namespace
 
-int fixturePosition(int slot) {
-    const RoundInTable round = roundInTable();
-    int position = FixtureTable[round.baseRound - 1][slot - 1];
-    if (round.mirrored) position = partnerPosition(position);
-    return position;
-}
+int fixturePosition(int slot) { return currentFixtures().position[slot]; }
 
 int slotAtPosition(int position) {
     if (position < 1 || position > kClubsPerDivision) return 0;
-    const RoundInTable round = roundInTable();
-    // In a mirrored round the slot at a position is the one the base round puts at its partner.
-    return kSlotsAtPositions.slot[round.baseRound - 1][round.mirrored ? partnerPosition(position) : position];
+    return currentFixtures().slot[position];
 }
 
 int opponentOf(int team) {

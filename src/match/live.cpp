@@ -77,8 +77,9 @@ void showGoal(int club, int row, int scoreColumn, int minute) {
 // A goal of the half, in the order the screen shows them: minute by minute, the divisions in
 // order within a minute.
 struct LeagueGoal {
-    int minute;  // 1..90
-    int club;    // the scorer's club, always of the division whose block the goal came from
+    int minute;    // 1..90
+    int division;  // the division whose block the goal came from
+    int slot;      // the scoring club's slot in it, 1..8
 };
 
 // The goals of minutes first..last. A division has at most one goal a minute, and most minutes
@@ -88,19 +89,18 @@ int listLeagueGoals(int first, int last, LeagueGoal goals[]) {
     int count = 0;
     for (int minute = first; minute <= last; ++minute)
         for (int d = 1; d <= kDivisionCount; ++d) {
-            const int club = game.goalMinute[kFullTime * (d - 1) + minute];
-            const int firstClub = firstTeamOf(d);
-            goals[count] = {minute, club};
-            count += (club >= firstClub) & (club < firstClub + kClubsPerDivision);
+            const int slot = game.goalMinute[kFullTime * (d - 1) + minute] - firstTeamOf(d) + 1;
+            goals[count] = {minute, d, slot};
+            count += (slot >= 1) & (slot <= kClubsPerDivision);
         }
     return count;
 }
 
 // The scoring club's match and side follow from its place in the round's fixtures.
 void showLeagueGoal(const LeagueGoal& goal) {
-    const int position = fixturePosition(divisionSlot(goal.club));
-    const int row = matchRow(divisionOf(goal.club), (position + 1) / 2);
-    showGoal(goal.club, row, position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn, goal.minute);
+    const int position = fixturePosition(goal.slot);
+    const int club = firstTeamOf(goal.division) + goal.slot - 1;
+    showGoal(club, matchRow(goal.division, (position + 1) / 2), position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn, goal.minute);
 }
 
 // The bar loses one block per minute from the right; the marker blinks where it ends.
@@ -165,12 +165,15 @@ void playHalfTime() {
 void showScorer(int club, int row, int minute) {
     int scorer = drawScorer(club);
     if (scorer == 0) return;  // an empty scorer table: the goal counts without a name
-    setColour(club);
-    writeAt(kScorerColumn, row, game.players[scorer].name.view());
-    writeText(" "_cp);
-    writeNumber(minute, 2);
-    writeText("'"_cp);
-    setColour(kRoleHighlight);
+    // Asked once here: a simulation scores some six hundred goals a season that nobody reads.
+    if (!nobodyWatches()) {
+        setColour(club);
+        writeAt(kScorerColumn, row, game.players[scorer].name.view());
+        writeText(" "_cp);
+        writeNumber(minute, 2);
+        writeText("'"_cp);
+        setColour(kRoleHighlight);
+    }
     ++game.players[scorer].seasonGoals;
 }
 

@@ -126,43 +126,26 @@ void driftSupporters(int team) {
     club.supporters = static_cast<std::uint16_t>(supporters);
 }
 
-// What places a club in its table: points, goal difference, goals scored, wins.
-struct TableRecord {
-    int points;
-    int difference;
-    int goalsFor;
-    int wins;
+// What places a club in its table, as two numbers each compared at once: the points, then the
+// goal difference; the goals scored, then the wins. Each of the four fits in 32 bits beside the
+// one it outranks, so a higher first value is always the better record.
+struct TableKey {
+    std::int64_t first;   // points, then goal difference
+    std::int64_t second;  // goals scored, then wins
 };
 
-TableRecord tableRecordOf(const Team& club) {
-    return {club.points, club.goalsFor - club.goalsAgainst, club.goalsFor, club.wins};
+constexpr std::int64_t kKeyShift = std::int64_t{1} << 32;
+
+TableKey tableKeyOf(const Team& club) {
+    return {club.points * kKeyShift + (club.goalsFor - club.goalsAgainst), club.goalsFor * kKeyShift + club.wins};
 }
 
-int signOf(int value) { return (value > 0) - (value < 0); }
-
-// True when y stands ahead of x: the first of the four that differs decides. The signs are
-// weighed so that each outweighs all those after it, which chooses without a branch: the
-// results that set the records follow the dice.
-bool isAhead(const TableRecord& y, const TableRecord& x) {
-    return 8 * signOf(y.points - x.points) + 4 * signOf(y.difference - x.difference) +
-               2 * signOf(y.goalsFor - x.goalsFor) + signOf(y.wins - x.wins) > 0;
+// True when y stands ahead of x, chosen without a branch: the results follow the dice.
+bool isAhead(const TableKey& y, const TableKey& x) {
+    return (y.first > x.first) | ((y.first == x.first) & (y.second > x.second));
 }
 
-// Exchanges a and b when swap is set, through a mask rather than a branch.
-void swapWhen(bool swap, int& a, int& b) {
-    const int change = (a ^ b) & -static_cast<int>(swap);
-    a ^= change;
-    b ^= change;
-}
-
-void swapWhen(bool swap, TableRecord& a, TableRecord& b) {
-    swapWhen(swap, a.points, b.points);
-    swapWhen(swap, a.difference, b.difference);
-    swapWhen(swap, a.goalsFor, b.goalsFor);
-    swapWhen(swap, a.wins, b.wins);
-}
-
-bool isAhead(const Team& y, const Team& x) { return isAhead(tableRecordOf(y), tableRecordOf(x)); }
+bool isAhead(const Team& y, const Team& x) { return isAhead(tableKeyOf(y), tableKeyOf(x)); }
 
 // The division's clubs by table place, when the places are 1..8 each held once (always, since
 // round 1 numbers them so); false otherwise.
@@ -182,22 +165,28 @@ void sortDivision(int division) {
             game.teams[firstTeamOf(division) + s - 1].tablePosition = static_cast<std::int16_t>(s);
     int byPlace[kClubsPerDivision + 1];
     if (clubsByPlace(division, byPlace)) {
-        // The same passes over a list of the clubs by place, their records beside them, each
-        // swap made without a branch; a pass that swaps nobody leaves every later pass nothing
-        // to do. The places are written once the list is in order.
-        TableRecord records[kClubsPerDivision + 1];
-        for (int p = 1; p <= kClubsPerDivision; ++p) records[p] = tableRecordOf(game.teams[byPlace[p]]);
+        // The same passes over a list of the clubs by place, each swap made through a mask
+        // rather than a branch; a pass that swaps nobody leaves every later pass nothing to do.
+        // The clubs' keys stay where they were taken: the list holds where each one is.
+        TableKey keys[kClubsPerDivision + 1];
+        int order[kClubsPerDivision + 1];  // by place: the place the club held before the sort
+        for (int p = 1; p <= kClubsPerDivision; ++p) {
+            keys[p] = tableKeyOf(game.teams[byPlace[p]]);
+            order[p] = p;
+        }
         for (int pass = 1; pass <= kSortPasses; ++pass) {
             bool swapped = false;
             for (int p = 1; p < kClubsPerDivision; ++p) {
-                const bool ahead = isAhead(records[p + 1], records[p]);
-                swapWhen(ahead, byPlace[p], byPlace[p + 1]);
-                swapWhen(ahead, records[p], records[p + 1]);
+                const bool ahead = isAhead(keys[order[p + 1]], keys[order[p]]);
+                const int change = (order[p] ^ order[p + 1]) & -static_cast<int>(ahead);
+                order[p] ^= change;
+                order[p + 1] ^= change;
                 swapped |= ahead;
             }
             if (!swapped) break;
         }
-        for (int p = 1; p <= kClubsPerDivision; ++p) game.teams[byPlace[p]].tablePosition = static_cast<std::int16_t>(p);
+        // The places are written once the list is in order.
+        for (int p = 1; p <= kClubsPerDivision; ++p) game.teams[byPlace[order[p]]].tablePosition = static_cast<std::int16_t>(p);
         return;
     }
     for (int pass = 1; pass <= kSortPasses; ++pass)

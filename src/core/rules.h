@@ -1,7 +1,10 @@
 // The constant tables and the small shared rules about clubs, divisions and coaches.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/game_state.h"
 
@@ -43,9 +46,19 @@ inline constexpr const char* kForward = "av";
 inline constexpr std::uint32_t positionField(std::uint8_t length, std::uint8_t first, std::uint8_t second) {
     return length | static_cast<std::uint32_t>(first) << 8 | static_cast<std::uint32_t>(second) << 16;
 }
+// Read as one word where bytes lie in that order (the length byte lowest): the field's three
+// bytes and the next byte of the record, which the mask drops.
 inline std::uint32_t positionFieldOf(int player) {
-    const auto& p = game.players[player].position;
-    return positionField(p.length, p.chars[0], p.chars[1]);
+    const Player& record = game.players[player];
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(offsetof(Player, position) + sizeof(std::uint32_t) <= sizeof(Player));
+        std::uint32_t word;
+        std::memcpy(&word, reinterpret_cast<const unsigned char*>(&record) + offsetof(Player, position), sizeof word);
+        return word & 0xFFFFFFu;
+    } else {
+        const auto& p = record.position;
+        return positionField(p.length, p.chars[0], p.chars[1]);
+    }
 }
 inline constexpr std::uint32_t positionCode(const char* code) {
     return positionField(2, static_cast<std::uint8_t>(code[0]), static_cast<std::uint8_t>(code[1]));
@@ -66,18 +79,26 @@ inline PositionIndex positionIndexOf(int player) {
     static constexpr std::uint32_t kCodes[kPositionCount + 1] = {
         positionCode(kGoalkeeper), positionCode(kDefender), positionCode(kMidfielder), positionCode(kForward),
         0xFFFFFFFFu};  // no field is this: kNoPosition never matches
-    const PositionIndex candidate = kByLetter[game.players[player].position.chars[0] & 7];
-    return positionFieldOf(player) == kCodes[candidate] ? candidate : kNoPosition;
+    const std::uint32_t field = positionFieldOf(player);
+    const PositionIndex candidate = kByLetter[(field >> 8) & 7];
+    return field == kCodes[candidate] ? candidate : kNoPosition;
 }
 // A nationality code as one number: the characters in use and their count. Two codes are the
 // same text when their numbers are equal; the bytes past a code's length are masked out.
 inline std::uint32_t nationalityNumber(const ShortString<3>& code) {
-    static constexpr std::uint32_t kInUse[4] = {0xFFu, 0xFFFFu, 0xFFFFFFu, 0xFFFFFFFFu};  // by length
+    static constexpr std::uint32_t kInUse[4] = {0x00u, 0xFF00u, 0xFFFF00u, 0xFFFFFF00u};  // the letters, by length
+    // The four bytes side by side (one word where bytes lie in that order), then the letters in
+    // use and, in the low byte, their count.
+    static_assert(sizeof(ShortString<3>) == sizeof(std::uint32_t));
+    std::uint32_t bytes;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bytes, &code, sizeof bytes);
+    } else {
+        bytes = static_cast<std::uint32_t>(code.length) | static_cast<std::uint32_t>(code.chars[0]) << 8 |
+                static_cast<std::uint32_t>(code.chars[1]) << 16 | static_cast<std::uint32_t>(code.chars[2]) << 24;
+    }
     const int used = code.used();
-    const std::uint32_t number = static_cast<std::uint32_t>(used) | static_cast<std::uint32_t>(code.chars[0]) << 8 |
-                                 static_cast<std::uint32_t>(code.chars[1]) << 16 |
-                                 static_cast<std::uint32_t>(code.chars[2]) << 24;
-    return number & kInUse[used];
+    return (bytes & kInUse[used]) | static_cast<std::uint32_t>(used);
 }
 // A player whose nationality differs from the club's. Asked for every squad place of every
 // club several times a match day, so without a loop over the letters. A walk over a squad

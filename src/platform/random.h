@@ -41,23 +41,11 @@ inline int randomInt(int n) {
     if (n < 1) return 0;
     return random_detail::scaleTo(random_detail::next64(), n);
 }
-// randomInt(n) when draw is true; otherwise 0, and nothing is drawn. It asks no branch of its
-// own (the generator keeps its state when nothing is drawn), for callers whose condition follows
-// no pattern a branch predictor could learn: who is on the pitch, a random result.
-inline int randomIntWhen(bool draw, int n) {
-    using namespace random_detail;
-    if (generator.watched) return draw ? watchedRandomInt(n) : 0;
-    const bool drawn = draw & (n >= 1);
-    const std::uint64_t next = generator.state + kStep;
-    generator.state += kStep & (0 - static_cast<std::uint64_t>(drawn));  // the step, or nothing
-    const int value = scaleTo(mix64(next), n < 1 ? 1 : n);
-    return value & -static_cast<int>(drawn);
-}
 // A run of draws from a copy of the generator's state held by the caller, for a loop that
 // draws many times: the state stays in a register instead of going through memory at every
 // draw, and whether values are queued or logged is asked once. Each draw is exactly the one
-// randomInt or randomIntWhen would make; endRandomRun hands the state back. Nothing may draw
-// from the generator itself between the two.
+// randomInt would make; endRandomRun hands the state back. Nothing may draw from the generator
+// itself between the two.
 struct RandomRun {
     std::uint64_t state;  // the generator's state, as the run's draws leave it
     bool watched;         // values queued or draws logged: every draw goes to the generator
@@ -73,6 +61,9 @@ inline int runRandomInt(RandomRun& run, int n) {
     run.state += kStep;
     return scaleTo(mix64(run.state), n);
 }
+// runRandomInt(run, n) when draw is true; otherwise 0, and nothing is drawn. It asks no branch
+// of its own (the state stays as it is when nothing is drawn), for callers whose condition
+// follows no pattern a branch predictor could learn: who is on the pitch, a random result.
 inline int runRandomIntWhen(RandomRun& run, bool draw, int n) {
     using namespace random_detail;
     if (run.watched) return draw ? watchedRandomInt(n) : 0;

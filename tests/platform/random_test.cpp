@@ -45,43 +45,22 @@ TEST_F(RandomTest, TheStartUpStateRepeatsAndAFixedSeedSeedsOnce) {
     EXPECT_EQ(again7, seeded);
 }
 
-// randomIntWhen draws exactly when asked: a false condition leaves the generator (and a queue
-// of scripted values) where it was; a true one is randomInt.
-TEST_F(RandomTest, ADrawWhenAskedDrawsOnlyThen) {
-    randomSeed(11);
-    std::vector<int> plain;
-    for (int i = 0; i < 10; ++i) plain.push_back(randomInt(i + 1));
-    randomSeed(11);
-    std::vector<int> when;
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(randomIntWhen(false, 10), 0);
-        EXPECT_EQ(randomIntWhen(true, 0), 0);  // no range: nothing drawn, as randomInt(0)
-        when.push_back(randomIntWhen(true, i + 1));
-    }
-    EXPECT_EQ(when, plain);
-
-    randomStartLog();
-    randomQueueValues({3});
-    EXPECT_EQ(randomIntWhen(false, 5), 0);
-    EXPECT_EQ(randomIntWhen(true, 5), 3);
-    ASSERT_EQ(randomLog().size(), 1u);
-    EXPECT_EQ(randomLog()[0].range, 5);
-}
-
-// A run of draws held by the caller draws exactly what the generator would, and leaves it
-// where those draws would; with values queued, the run takes them as randomInt does.
+// A run of draws held by the caller draws exactly what the generator would, a draw "when" only
+// when asked, and leaves the generator where those draws would; with values queued, the run
+// takes them as randomInt does.
 TEST_F(RandomTest, ARunOfDrawsIsTheGeneratorsOwnDraws) {
     randomSeed(5);
     std::vector<int> plain;
-    for (int i = 0; i < 12; ++i) plain.push_back(i % 3 == 0 ? randomIntWhen(i % 2 == 0, 7) : randomInt(i + 1));
+    for (int i = 0; i < 12; ++i) plain.push_back(i % 3 != 0 ? randomInt(i + 1) : i % 2 == 0 ? randomInt(7) : 0);
     const int after = randomInt(1000);
 
     randomSeed(5);
     RandomRun run = beginRandomRun();
     std::vector<int> inRun;
     for (int i = 0; i < 12; ++i)
-        inRun.push_back(i % 3 == 0 ? runRandomIntWhen(run, i % 2 == 0, 7) : runRandomInt(run, i + 1));
+        inRun.push_back(i % 3 != 0 ? runRandomInt(run, i + 1) : runRandomIntWhen(run, i % 2 == 0, 7));
     EXPECT_EQ(runRandomInt(run, 0), 0);  // no range: nothing drawn
+    EXPECT_EQ(runRandomIntWhen(run, true, 0), 0);
     endRandomRun(run);
     EXPECT_EQ(inRun, plain);
     EXPECT_EQ(randomInt(1000), after);

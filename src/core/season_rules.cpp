@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/counters.h"
 #include "core/game_state.h"
@@ -21,8 +22,13 @@ constexpr double kEconomyMaximum = 6.0;
 constexpr int kMeanStrength = 28;
 
 void ageStandsOf(Team& team) {
+    // Every place is walked and only the stands the club has are counted down (never past the
+    // lowest value the field holds): a loop of one length for every club.
     int count = std::min<std::int32_t>(team.standCount, kMaxStands);
-    for (int k = 1; k <= count; ++k) countDown(team.standLife[k]);
+    for (int k = 1; k <= kMaxStands; ++k) {
+        std::int16_t& life = team.standLife[k];
+        life = static_cast<std::int16_t>(life - ((k <= count) & (life > std::numeric_limits<std::int16_t>::min())));
+    }
     for (int pass = 1; pass <= kMaxStands; ++pass) {
         // A pass finding the first stand alive changes nothing, and neither would the rest.
         if (team.standLife[1] >= 1) break;

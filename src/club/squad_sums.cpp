@@ -12,17 +12,21 @@ SquadSums sumSquad(int club) {
     std::int32_t wages = 0;
     std::int64_t strengths = 0;
     int foreigners = 0;
-    // A place for kNoPosition too, which nothing reads: a field without a position needs no branch.
-    int counts[kPositionCount + 1] = {};
-    int strengthSums[kPositionCount + 1] = {};
+    // Each position's count and strengths in a register of its own, added to without a branch
+    // (positions follow no order in a squad) and without going through memory.
+    int counts[kPositionCount] = {};
+    int strengthSums[kPositionCount] = {};
     for (int k = 1; k <= size; ++k) {
         const int player = team.squad[k];
         const Player& p = game.players[player];
         wages += p.salary;
         strengths += p.strength;
         const PositionIndex position = positionIndexOf(player);
-        ++counts[position];
-        strengthSums[position] += p.strength;
+        for (int i = 0; i < kPositionCount; ++i) {
+            const bool here = position == i;
+            counts[i] += here;
+            strengthSums[i] += p.strength & -static_cast<int>(here);
+        }
         // Added, not branched on: who is a foreigner follows no pattern.
         foreigners += (position != kNoPosition) & (nationalityNumber(p.nationality) != home);
     }

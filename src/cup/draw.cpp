@@ -330,6 +330,7 @@ void showCupQualifiers() {
 }
 
 void showCupFinal(int first, int second) {
+    if (nobodyWatches()) return;  // a presentation, its honours and line-ups only for the eye
     showFinalists(first, second);
     gotoXY(1, 1);
     waitMs(5000);

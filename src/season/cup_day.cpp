@@ -13,6 +13,7 @@
 #include "match/lineup.h"
 #include "platform/random.h"
 #include "reports/season_reports.h"
+#include "screen/text.h"
 #include "screen/waits.h"
 #include "season/match_day.h"
 
@@ -69,7 +70,11 @@ void prepareElevens() {
     }
 }
 
+// The top scorers after a leg. The list is brought up to date for this screen: when nobody
+// watches, the next league round rebuilds it before anything reads it (a simulation has no
+// office, no saves and no screens), so the work is left to that round.
 void showScorersAfter(int ties, int pauseMs) {
+    if (nobodyWatches()) return;
     rebuildScorerList();
     waitMs(ties * 1000);
     showTopScorers();

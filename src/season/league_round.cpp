@@ -13,6 +13,7 @@
 #include "match/tables.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
+#include "screen/text.h"
 #include "screen/waits.h"
 #include "season/match_day.h"
 #include "season/sackings.h"
@@ -56,7 +57,10 @@ void playLeagueRound(int round) {
     playMatches(round);
     waitMs(2000);
     showRoundTable();
-    rebuildScorerList();
+    // The list serves the offices and the screens of the rounds to come. A simulation has none:
+    // it reads the list only at the season's end, so only the last round brings it up to date
+    // there (the list is rebuilt whole each time, so nothing carries over from the rounds left).
+    if (!nobodyWatches() || round == kRoundsPerSeason) rebuildScorerList();
     waitMs(10000);
     if (randomInt(10) <= 4) coachSackings();
     countDownProtection();

@@ -120,24 +120,27 @@ constexpr int kMaxTies = kTeamCount / 2;
 // minute only the home goal counts. Every minute of every tie is written and only the count
 // keeps the goals: where they fell follows the dice, which no branch could foresee.
 int listCupGoals(int first, int last, bool extraTime, CupGoal goals[]) {
-    const int ties = std::min(tieCount(), kMaxTies);
-    int homes[kMaxTies];
-    int aways[kMaxTies];
-    bool inPlay[kMaxTies];
-    for (int k = 1; k <= ties; ++k) {
+    // The ties in play, with their clubs' minute flags (minute m at [m - 1]).
+    int playing[kMaxTies];
+    const std::uint8_t* homeMinutes[kMaxTies];
+    const std::uint8_t* awayMinutes[kMaxTies];
+    int inPlay = 0;
+    for (int k = 1, ties = std::min(tieCount(), kMaxTies); k <= ties; ++k) {
         const int home = cupHomeOf(k);
         const int away = cupAwayOf(k);
-        inPlay[k - 1] = home != 0 && away != 0 && (!extraTime || club(home).cupStatus == kAfterNinetyMinutes);
-        // A tie out of play reads the first club's minutes, and its goals are never kept.
-        homes[k - 1] = inPlay[k - 1] ? home : 1;
-        aways[k - 1] = inPlay[k - 1] ? away : 1;
+        if (home == 0 || away == 0) continue;
+        if (extraTime && club(home).cupStatus != kAfterNinetyMinutes) continue;
+        playing[inPlay] = k;
+        homeMinutes[inPlay] = club(home).cupGoalMinute.items;
+        awayMinutes[inPlay] = club(away).cupGoalMinute.items;
+        ++inPlay;
     }
     int count = 0;
     for (int minute = first; minute <= last; ++minute)
-        for (int k = 0; k < ties; ++k) {
-            const bool homeScores = inPlay[k] & (club(homes[k]).cupGoalMinute[minute] == 1);
-            const bool awayScores = inPlay[k] & !homeScores & (club(aways[k]).cupGoalMinute[minute] == 1);
-            goals[count] = {minute, k + 1, homeScores};
+        for (int i = 0; i < inPlay; ++i) {
+            const bool homeScores = homeMinutes[i][minute - 1] == 1;
+            const bool awayScores = !homeScores & (awayMinutes[i][minute - 1] == 1);
+            goals[count] = {minute, playing[i], homeScores};
             count += homeScores | awayScores;
         }
     return count;

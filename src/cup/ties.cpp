@@ -342,19 +342,26 @@ void simulateCupLeg() {
     endRandomRun(draws);
 }
 
+// The goals are drawn club after club in a single loop: each club still in the cup writes its
+// whole run of kMaxCupGoals entries and only its goals are kept, so no loop's length, and no
+// branch, follows how many a club scored.
 void spreadCupGoalMinutes() {
-    RandomRun draws = beginRandomRun();
+    int scorers[(kTeamCount + 1) * kMaxCupGoals];
+    int count = 0;
     for (int t = 1; t <= kTeamCount; ++t) {
         Team& team = club(t);
         if (team.cupStatus < 1) continue;
         for (int m = 1; m <= kCupMinutes; ++m) team.cupGoalMinute[m] = 0;
-        int goals = team.matchGoals > kMaxCupGoals ? kMaxCupGoals : team.matchGoals;
-        for (int g = 0; g < goals; ++g) {
-            int minute;
-            do minute = runRandomInt(draws, kCupMinutes) + 1;
-            while (team.cupGoalMinute[minute] != 0);
-            team.cupGoalMinute[minute] = 1;
-        }
+        for (int j = 0; j < kMaxCupGoals; ++j) scorers[count + j] = t;
+        count += std::clamp<int>(team.matchGoals, 0, kMaxCupGoals);
+    }
+    RandomRun draws = beginRandomRun();
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t* minutes = club(scorers[i]).cupGoalMinute.items;  // minute m at [m - 1]
+        int m;
+        do m = runRandomInt(draws, kCupMinutes);
+        while (minutes[m] != 0);
+        minutes[m] = 1;
     }
     endRandomRun(draws);
 }

@@ -233,22 +233,27 @@ void simulateRoundGoals() {
     endRandomRun(draws);
 }
 
+// A division's goals are drawn in club order, one after the other in a single loop: each club's
+// run of kMaxGoals entries is written whole and only its goals are kept, so no loop's length,
+// and no branch, follows how many a club scored.
 void spreadGoalMinutes() {
     for (int i = 1; i <= kDivisionCount * kMinutes; ++i) game.goalMinute[i] = 0;
     RandomRun draws = beginRandomRun();
-    for (int d = 1; d <= kDivisionCount; ++d)
+    for (int d = 1; d <= kDivisionCount; ++d) {
+        std::int16_t scorers[(kClubsPerDivision + 1) * kMaxGoals];
+        int count = 0;
         for (int t = firstTeamOf(d); t < firstTeamOf(d) + kClubsPerDivision; ++t) {
-            // At most kMaxGoals each; a club without a goal runs no loop.
-            Team& club = game.teams[t];
-            const int goals = std::min<int>(club.matchGoals, kMaxGoals);
-            for (int goal = 1; goal <= goals; ++goal) {
-                int m;
-                do {
-                    m = runRandomInt(draws, kMinutes) + 1;
-                } while (game.goalMinute[kMinutes * (d - 1) + m] != 0);
-                game.goalMinute[kMinutes * (d - 1) + m] = static_cast<std::int16_t>(t);
-            }
+            for (int j = 0; j < kMaxGoals; ++j) scorers[count + j] = static_cast<std::int16_t>(t);
+            count += std::clamp<int>(game.teams[t].matchGoals, 0, kMaxGoals);
         }
+        std::int16_t* minutes = &game.goalMinute[kMinutes * (d - 1) + 1];  // minute m at [m - 1]
+        for (int i = 0; i < count; ++i) {
+            int m;
+            do m = runRandomInt(draws, kMinutes);
+            while (minutes[m] != 0);
+            minutes[m] = scorers[i];
+        }
+    }
     endRandomRun(draws);
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
 }

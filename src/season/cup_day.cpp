@@ -37,14 +37,15 @@ int cupRoundOf(int ties) {
 }
 
 // Every club still in the cup notes its opponent of this round, takes its turn and pays.
-void prepareClubs(int ties) {
+void prepareClubs(int ties, SquadBook& book) {
     int round = cupRoundOf(ties);
-    SquadBook book;
     for (int t = 1; t <= kTeamCount; ++t) {
         if (club(t).cupStatus == 0) continue;
         club(t).cupOpponent[round] = static_cast<std::int16_t>(cupOpponentOf(t));
         takeTurnAndPay(t, kCupDay, book);
     }
+    // The matches change the players' strength: the turns' book no longer holds.
+    book = SquadBook{};
 }
 
 // True when none of the club's squad is in an eleven: a club out of the cup takes no turn on a
@@ -83,9 +84,9 @@ void showScorersAfter(int ties, int pauseMs) {
 
 // Once the economy is at salesFrom or above, a club in debt puts one player chosen at random up
 // for auction; the auction itself refuses a squad it cannot spare him from.
-void forceCupSalesOfClubsInDebt(double salesFrom) {
+void forceCupSalesOfClubsInDebt(double salesFrom, SquadBook& book) {
     if (game.economyFactor < salesFrom) return;
-    forceSalesOfClubsInDebt(kCupDayFewestOffered);
+    forceSalesOfClubsInDebt(kCupDayFewestOffered, book);
 }
 
 // Players left out of the final rest or lose their edge: outfield players recover unless they
@@ -110,13 +111,13 @@ void restPlayersOutOfTheFinal() {
 
 }  // namespace
 
-void playCupFirstLeg(int ties) {
+void playCupFirstLeg(int ties, SquadBook& book) {
     clearLineups();
     game.cupSize = static_cast<std::int16_t>(ties);
     if (ties <= 8)
         for (int t = 1; t <= kTeamCount; ++t)
             if (club(t).cupStatus != 0) ++club(t).cupHistory[ties];
-    prepareClubs(ties);
+    prepareClubs(ties, book);
     showCupTies(1, CupTiesMode::preMatch);
     simulateCupLeg();
     spreadCupGoalMinutes();
@@ -124,13 +125,13 @@ void playCupFirstLeg(int ties) {
     showZeroScores();
     showFirstLegLive();
     showScorersAfter(ties, 5000);
-    forceCupSalesOfClubsInDebt(kFirstLegSalesFrom);
+    forceCupSalesOfClubsInDebt(kFirstLegSalesFrom, book);
 }
 
-void playCupSecondLeg(int ties) {
+void playCupSecondLeg(int ties, SquadBook& book) {
     clearLineups();
     game.cupSize = static_cast<std::int16_t>(ties);
-    prepareClubs(ties);
+    prepareClubs(ties, book);
     showCupTies(2, CupTiesMode::preMatch);
     simulateCupLeg();
     spreadCupGoalMinutes();
@@ -139,18 +140,19 @@ void playCupSecondLeg(int ties) {
     showSecondLegLive();
     showCupQualifiers();
     showScorersAfter(ties, 10000);
-    forceCupSalesOfClubsInDebt(kSecondLegSalesFrom);
+    forceCupSalesOfClubsInDebt(kSecondLegSalesFrom, book);
 }
 
-void playCupFinal(int ties) {
+void playCupFinal(int ties, SquadBook& book) {
     clearLineups();
     game.cupSize = static_cast<std::int16_t>(ties);
     for (int t = 1; t <= kTeamCount; ++t)
         if (club(t).cupStatus != 0) ++club(t).cupHistory[1];
     drawCup();
-    SquadBook book;
     for (int t = 1; t <= kTeamCount; ++t)
         if (club(t).cupStatus != 0) takeTurnAndPay(t, kCupDay, book);
+    // The final changes the players' strength: the turns' book no longer holds.
+    book = SquadBook{};
     int first = game.cupDraw[1];
     int second = game.cupDraw[2];
     if (first == 0 || second == 0) return;  // no two finalists: there is no final to play
@@ -168,5 +170,20 @@ void playCupFinal(int ties) {
         for (int t = 1; t <= kTeamCount; ++t)
             if (club(t).cupStatus == 1) ++club(t).cupHistory[17];
     waitMs(5000);
-    forceCupSalesOfClubsInDebt(kAlwaysSell);
+    forceCupSalesOfClubsInDebt(kAlwaysSell, book);
+}
+
+void playCupFirstLeg(int ties) {
+    SquadBook book;
+    playCupFirstLeg(ties, book);
+}
+
+void playCupSecondLeg(int ties) {
+    SquadBook book;
+    playCupSecondLeg(ties, book);
+}
+
+void playCupFinal(int ties) {
+    SquadBook book;
+    playCupFinal(ties, book);
 }

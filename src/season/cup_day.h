@@ -5,8 +5,16 @@
 // office, the computer clubs, the auction, the cup (cup/) and the line-up rules (match/).
 #pragma once
 
+#include "club/squad_sums.h"
+
+// The book holds the squads as the last day's forced sales left them (or nothing): the turns go
+// on with it, and the day's own forced sales leave it for the next day. Without one, the day
+// keeps a book of its own.
 // ties: the number of ties of the round, 16, 8, 4 or 2.
+void playCupFirstLeg(int ties, SquadBook& book);
+void playCupSecondLeg(int ties, SquadBook& book);
 void playCupFirstLeg(int ties);
 void playCupSecondLeg(int ties);
 // ties: always 1.
+void playCupFinal(int ties, SquadBook& book);
 void playCupFinal(int ties);

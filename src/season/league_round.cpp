@@ -21,8 +21,7 @@
 
 namespace {
 
-void playClubTurns() {
-    SquadBook book;
+void playClubTurns(SquadBook& book) {
     for (int t = 1; t <= kTeamCount; ++t) takeTurnAndPay(t, kLeagueDay, book);
 }
 
@@ -48,12 +47,14 @@ void countDownProtection() {
 
 }  // namespace
 
-void playLeagueRound(int round) {
+void playLeagueRound(int round, SquadBook& book) {
     // Before any club's turn, so a game resumed from this save plays the round from its start
     // and nobody pays the round's wages twice.
     autoSaveGame();
     clearLineups();
-    playClubTurns();
+    playClubTurns(book);
+    // The matches change the players' strength: the turns' book no longer holds.
+    book = SquadBook{};
     playMatches(round);
     waitMs(2000);
     showRoundTable();
@@ -65,5 +66,10 @@ void playLeagueRound(int round) {
     if (randomInt(10) <= 4) coachSackings();
     countDownProtection();
     // A club in debt sells one player, as long as its squad can spare him.
-    forceSalesOfClubsInDebt(kSmallestSellingSquad);
+    forceSalesOfClubsInDebt(kSmallestSellingSquad, book);
+}
+
+void playLeagueRound(int round) {
+    SquadBook book;
+    playLeagueRound(round, book);
 }

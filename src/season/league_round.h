@@ -2,4 +2,10 @@
 // housekeeping of the round.
 #pragma once
 
+#include "club/squad_sums.h"
+
+// The book holds the squads as the last day's forced sales left them (or nothing): the turns go
+// on with it, and the round's own forced sales leave it for the next day.
+void playLeagueRound(int round, SquadBook& book);
+// The same with a book of its own.
 void playLeagueRound(int round);

@@ -30,13 +30,17 @@ void takeTurnAndPay(int club, char day, SquadBook& book) {
     subtractLongint(game.teams[club].money, sumsOf(book, club).wages);
 }
 
-void forceSalesOfClubsInDebt(int fewestOffered) {
+void forceSalesOfClubsInDebt(int fewestOffered, SquadBook& book) {
     // One book for the whole run of sales: between two of them only a transfer changes squads.
-    SquadBook book;
     for (int t = 1; t <= kTeamCount; ++t) {
         const Team& team = game.teams[t];
         if (team.money >= 0 || team.squadCount < fewestOffered) continue;
         int k = randomInt(team.squadCount) + 1;
         auctionPlayer(t, team.squad[k], 0, book);
     }
+}
+
+void forceSalesOfClubsInDebt(int fewestOffered) {
+    SquadBook book;
+    forceSalesOfClubsInDebt(fewestOffered, book);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "club/squad_sums.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
@@ -41,13 +42,13 @@ void recordsWhole() {
     if (betweenRounds != nullptr) betweenRounds();
 }
 
-void playCupLegAfter(int round) {
+void playCupLegAfter(int round, SquadBook& book) {
     for (const CupDate& date : kCupDates) {
         if (date.afterRound != round) continue;
         if (date.secondLeg)
-            playCupSecondLeg(date.ties);
+            playCupSecondLeg(date.ties, book);
         else
-            playCupFirstLeg(date.ties);
+            playCupFirstLeg(date.ties, book);
     }
 }
 
@@ -62,20 +63,23 @@ void playSeason() {
     if (game.economyFactor < kEconomySeasonMinimum) game.economyFactor = kEconomySeasonMinimum;
     int firstRound = game.resumeRound != 0 ? game.resumeRound : 1;
     game.resumeRound = 0;
+    // The squad sums one match day's forced sales leave for the next day's turns; a season
+    // starts with none (the season's end moves clubs and re-centres the strengths).
+    SquadBook book;
     for (int round = firstRound; round <= kRoundsPerSeason; ++round) {
         game.currentRound = static_cast<std::int16_t>(round);
         game.cupSize = 16;
         if (round == 1 && game.cupDraw[1] == 0) drawCup();
-        playLeagueRound(game.currentRound);
+        playLeagueRound(game.currentRound, book);
         ageStands();
         updateEconomyFactor();
         recordsWhole();
-        playCupLegAfter(round);
+        playCupLegAfter(round, book);
         updateEconomyFactor();
         recordsWhole();
         waitMs(2000);
     }
-    playCupFinal(1);
+    playCupFinal(1, book);
     if (seasonDecided != nullptr) seasonDecided(seasonsDone + 1);
     endSeason();
     recentreStrengths();

@@ -180,6 +180,33 @@ TEST_F(CupDayTest, ForcedSalesAfterACupDayFollowTheGuardOfTheDay) {
     }
 }
 
+// The book a cup day leaves for the next day's turns: every squad it holds as the ties and the
+// forced sales left it, never the sums the turns took before the matches changed the strengths.
+TEST_F(CupDayTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
+    drawRound(oddClubs(), 8);
+    game.teams[5].squadCount = 15;
+    game.teams[5].money = -1000000;  // sells one after the second leg
+    game.economyFactor = 1.0;
+    game.currentRound = 6;
+    SquadBook book;
+    playCupSecondLeg(8, book);
+    int summed = 0;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (!book.summed[t]) continue;
+        ++summed;
+        const SquadSums fresh = sumSquad(t);
+        const SquadSums& kept = book.clubs[t];
+        EXPECT_EQ(kept.wages, fresh.wages) << t;
+        EXPECT_EQ(kept.strengths, fresh.strengths) << t;
+        EXPECT_EQ(kept.foreigners, fresh.foreigners) << t;
+        for (int i = 0; i < kPositionCount; ++i) {
+            EXPECT_EQ(kept.counts[i], fresh.counts[i]) << t;
+            EXPECT_EQ(kept.strengthSums[i], fresh.strengthSums[i]) << t;
+        }
+    }
+    EXPECT_GT(summed, 0) << "the auction of the forced sale sums the bidders' squads";
+}
+
 TEST_F(CupDayTest, TheFinalConcernsTheFinalistsAndRestsThePlayersLeftOut) {
     holdTheMarket();
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].cupStatus = t == 4 || t == 21 ? 1 : 0;

@@ -146,6 +146,29 @@ TEST_F(LeagueRoundTest, OnlyClubsInDebtWithMoreThanFourteenPlayersAreForcedToSel
     EXPECT_EQ(game.teams[2].squadCount, 14);
 }
 
+// The book a round leaves for the next day's turns: every squad it holds as the matches and the
+// forced sales left it, never the sums the turns took before the matches changed the strengths.
+TEST_F(LeagueRoundTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
+    for (int t : {6, 8}) game.teams[t].money = -5000;  // both sell one after the matches
+    SquadBook book;
+    playLeagueRound(1, book);
+    int summed = 0;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (!book.summed[t]) continue;
+        ++summed;
+        const SquadSums fresh = sumSquad(t);
+        const SquadSums& kept = book.clubs[t];
+        EXPECT_EQ(kept.wages, fresh.wages) << t;
+        EXPECT_EQ(kept.strengths, fresh.strengths) << t;
+        EXPECT_EQ(kept.foreigners, fresh.foreigners) << t;
+        for (int i = 0; i < kPositionCount; ++i) {
+            EXPECT_EQ(kept.counts[i], fresh.counts[i]) << t;
+            EXPECT_EQ(kept.strengthSums[i], fresh.strengthSums[i]) << t;
+        }
+    }
+    EXPECT_GT(summed, 0) << "the auctions of the forced sales sum the bidders' squads";
+}
+
 TEST_F(LeagueRoundTest, HumanClubGetsItsHalfTimeSubstitutionScreen) {
     game.coaches[3].human = 1;
     bool substitutionScreenShown = false;

@@ -188,7 +188,8 @@ void redrawMatchAtPause(int minStatus, int leg) {
     for (int t = 1; t <= kTeamCount; ++t) keptGoals[t] = club(t).matchGoals;
     for (int t = 1; t <= kTeamCount; ++t) {
         if (club(t).cupStatus < minStatus) continue;
-        showSubstitutions(t, cupOpponentOf(t));
+        // The computer never substitutes: the opponent is looked up for a human coach alone.
+        if (isHuman(t)) showSubstitutions(t, cupOpponentOf(t));
         buildScorerTable(t);
     }
     simulateCupLeg();

@@ -117,7 +117,7 @@ constexpr int kMaxTies = kTeamCount / 2;
 
 // The goals of minutes first..last, minute by minute and tie by tie, of the ties in play: in
 // extra time only those still level after 90 minutes. When both clubs have a goal in the same
-// minute only the home goal counts. Every minute of every tie is written and only the count
+// minute only the home goal counts. Every minute of every tie in play is written and only the count
 // keeps the goals: where they fell follows the dice, which no branch could foresee.
 int listCupGoals(int first, int last, bool extraTime, CupGoal goals[]) {
     // The ties in play, with their clubs' minute flags (minute m at [m - 1]).

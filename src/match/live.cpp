@@ -100,7 +100,8 @@ int listLeagueGoals(int first, int last, LeagueGoal goals[]) {
 void showLeagueGoal(const LeagueGoal& goal) {
     const int position = fixturePosition(goal.slot);
     const int club = firstTeamOf(goal.division) + goal.slot - 1;
-    showGoal(club, matchRow(goal.division, (position + 1) / 2), position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn, goal.minute);
+    const int scoreColumn = position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn;
+    showGoal(club, matchRow(goal.division, (position + 1) / 2), scoreColumn, goal.minute);
 }
 
 // The bar loses one block per minute from the right; the marker blinks where it ends.
@@ -165,7 +166,7 @@ void playHalfTime() {
 void showScorer(int club, int row, int minute) {
     int scorer = drawScorer(club);
     if (scorer == 0) return;  // an empty scorer table: the goal counts without a name
-    // Asked once here: a simulation scores some six hundred goals a season that nobody reads.
+    // Asked once here: a simulation scores some eight hundred goals a season that nobody reads.
     if (!nobodyWatches()) {
         setColour(club);
         writeAt(kScorerColumn, row, game.players[scorer].name.view());

@@ -186,7 +186,8 @@ void sortDivision(int division) {
             if (!swapped) break;
         }
         // The places are written once the list is in order.
-        for (int p = 1; p <= kClubsPerDivision; ++p) game.teams[byPlace[order[p]]].tablePosition = static_cast<std::int16_t>(p);
+        for (int p = 1; p <= kClubsPerDivision; ++p)
+            game.teams[byPlace[order[p]]].tablePosition = static_cast<std::int16_t>(p);
         return;
     }
     for (int pass = 1; pass <= kSortPasses; ++pass)

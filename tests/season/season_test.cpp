@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/random.h"
+#include "simulation_summary.h"
+#include "storage/save_image.h"
 #include "test_support.h"
 
 namespace {
@@ -273,6 +277,37 @@ TEST_F(SeasonTest, ASeasonStartsWithAnIndexOfAtLeastATenth) {
     mainSequence();
     ASSERT_TRUE(lowered);
     EXPECT_EQ(atFirstRound, 0.1);
+}
+
+// Two computer seasons of the shipped league, played on the screen and as --simulate plays
+// them: the work a simulation leaves out (the screens, the clocks, the scorer list between
+// rounds) must leave every record as the watched game leaves it.
+using SeasonWatchedOrNotTest = GameTest;
+
+TEST_F(SeasonWatchedOrNotTest, AComputerGameEndsTheSameWhetherSomebodyWatchesOrNot) {
+    struct Outcome {
+        std::vector<std::uint8_t> state;  // the saved-game image of the whole state
+        std::string summary;
+    };
+    auto play = [](bool watched) {
+        resetEverything();
+        setDataDirectory(sourceDir() + "/data");
+        randomSetFixedSeed(5);
+        if (watched) {
+            typeText("N");  // no saved game, no coach names
+            pressKey("<Enter>");
+        } else {
+            hostStartSimulationAnswers("\"N\" <Enter>\n");
+        }
+        setSeasonLimit(2);
+        mainSequence();
+        EXPECT_EQ(seasonsPlayed(), 2);
+        return Outcome{encodeSaveImage(game), simulationSummary(seasonsPlayed())};
+    };
+    const Outcome simulated = play(false);
+    const Outcome watched = play(true);
+    EXPECT_EQ(simulated.summary, watched.summary);
+    EXPECT_TRUE(simulated.state == watched.state) << "the records differ";
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ void playHalfTime() {
     updateAllConditions();
     std::int16_t halfTimeGoals[kTeamCount + 1];
     for (int t = 1; t <= kTeamCount; ++t) halfTimeGoals[t] = game.teams[t].matchGoals;
-    for (int t = 1; t <= kTeamCount; ++t) showSubstitutions(t, opponentOf(t));
+    // The computer never substitutes: the opponent is looked up for a human coach alone.
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (isHuman(t)) showSubstitutions(t, opponentOf(t));
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
     simulateRoundGoals();
     spreadGoalMinutes();

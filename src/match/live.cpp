@@ -86,10 +86,12 @@ struct LeagueGoal {
 // none: every minute of every division is written and only the count keeps the goals, so the
 // walk asks no branch on where the goals fell.
 int listLeagueGoals(int first, int last, LeagueGoal goals[]) {
+    int before[kDivisionCount + 1];  // by division: the team index just before its first club
+    for (int d = 1; d <= kDivisionCount; ++d) before[d] = firstTeamOf(d) - 1;
     int count = 0;
     for (int minute = first; minute <= last; ++minute)
         for (int d = 1; d <= kDivisionCount; ++d) {
-            const int slot = game.goalMinute[kFullTime * (d - 1) + minute] - firstTeamOf(d) + 1;
+            const int slot = game.goalMinute[kFullTime * (d - 1) + minute] - before[d];
             goals[count] = {minute, d, slot};
             count += (slot >= 1) & (slot <= kClubsPerDivision);
         }

@@ -24,13 +24,14 @@ build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game alone, without the tests or GoogleTest, and with warnings that stay warnings, built
-# for speed (Release, -O3); make bench measures this same binary. It finds the data of this
-# source tree by itself (or ARGS="--data DIR"). Ctrl+C (130) and quitting to the system (1) are
+# for speed and for this machine (Release, -O3, -march=native, link-time optimisation); make
+# bench measures this same binary. It finds the data of this source tree by itself (or
+# ARGS="--data DIR"). Ctrl+C (130) and quitting to the system (1) are
 # the player's own ends, not build errors for make to report.
 PLAY_BUILD ?= build-play
 play-build:
 	@sh tools/ensure-deps.sh
-	@cmake -S . -B $(PLAY_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(PLAY_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DBOLARO_THIS_MACHINE=ON >/dev/null
 	@cmake --build $(PLAY_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 
 play: play-build

@@ -44,17 +44,24 @@ def simulate_rate():
 
 
 def instructions(seasons):
+    """callgrind's count, or None when valgrind cannot run the binary (it is built for this
+    processor, whose newest instructions an older valgrind may not know)."""
     with tempfile.TemporaryDirectory() as tmp:
         run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + tmp + "/cg",
                               BIN, "--data", DATA, "--simulate", str(seasons), "--seed", "7"],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=True)
-    return int(re.search(r"Collected : (\d+)", run.stderr).group(1))
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    found = re.search(r"Collected : (\d+)", run.stderr)
+    return int(found.group(1)) if run.returncode == 0 and found else None
 
 
 def instructions_per_season():
+    """Instructions a season, or the reason there is no count."""
     if shutil.which("valgrind") is None:
-        return None
-    return (instructions(11) - instructions(1)) / 10
+        return "valgrind not installed"
+    eleven, one = instructions(11), instructions(1)
+    if eleven is None or one is None:
+        return "valgrind could not run the game"
+    return "%.1f million" % ((eleven - one) / 10 / 1e6)
 
 
 class Game:
@@ -225,9 +232,7 @@ def machine():
 
 def main():
     rows = [("simulated seasons a second (--simulate 1000)", "%.0f" % simulate_rate())]
-    per_season = instructions_per_season()
-    rows.append(("instructions a season (callgrind)",
-                 "%.1f million" % (per_season / 1e6) if per_season else "valgrind not installed"))
+    rows.append(("instructions a season (callgrind)", instructions_per_season()))
     if fcntl is None or not os.path.isdir("/proc"):
         rows.append(("terminal and CPU figures", "need a POSIX system with /proc"))
     else:

@@ -295,18 +295,20 @@ int averageStrength(int team, const char* position) {
     return count == 0 ? 0 : sum / count;
 }
 
-void positionAverages(int team, int averages[kPositionCount]) {
-    int sums[kPositionCount] = {};
-    int counts[kPositionCount] = {};
+double squadStrength(int team) {
+    // The players of no position are summed into a last slot that is never read, so the walk
+    // asks no branch; a position nobody plays has a sum of 0 and an average of 0.
+    int sums[kPositionCount + 1] = {};
+    int counts[kPositionCount + 1] = {};
     if (isValidTeam(team))
         for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
             const int player = squadPlayer(team, place);
             const PositionIndex position = positionIndexOf(player);
-            if (position == kNoPosition) continue;
             sums[position] += game.players[player].strength;
             ++counts[position];
         }
-    for (int i = 0; i < kPositionCount; ++i) averages[i] = counts[i] == 0 ? 0 : sums[i] / counts[i];
+    auto average = [&](PositionIndex position) { return sums[position] / std::max(counts[position], 1); };
+    return average(kGk) + average(kDf) + average(kMd) + average(kAv) / 4.0;
 }
 
 // The weights are tenths and twentieths, so the exact sum is a multiple of 0.05; a double can
@@ -491,9 +493,11 @@ void buildScorerTable(int team) {
 
 int drawScorer(int team) {
     const Team& club = game.teams[team];
-    bool anyEntry = false;
-    for (int i = 1; i <= 100 && !anyEntry; ++i)
-        if (club.scorerTable[i] != 0) anyEntry = true;
+    // A built table holds its first share or ticket at entry 1, or else only the goalkeeper's
+    // entry: the walk over the rest is for a table that came some other way.
+    const bool anyEntry = club.scorerTable[1] != 0 || club.scorerTable[kGoalkeeperEntry] != 0 ||
+                          std::any_of(club.scorerTable.items, club.scorerTable.items + club.scorerTable.size(),
+                                      [](std::int16_t entry) { return entry != 0; });
     // An empty table would never yield a name: the goal stands without a scorer.
     if (!anyEntry) return 0;
     int k;

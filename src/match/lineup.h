@@ -9,9 +9,9 @@
 // Sum of strength of the squad players with that position over their number, truncated; 0
 // when there are none or the club index is above 32.
 int averageStrength(int team, const char* position);
-// averageStrength of each of the four positions (indexed by PositionIndex), in one walk over
-// the squad: every result of every match asks all four.
-void positionAverages(int team, int averages[kPositionCount]);
+// What a result is weighed by for the coach's merit: the goalkeepers', defenders' and
+// midfielders' averageStrength, plus a quarter of the forwards', in one walk over the squad.
+double squadStrength(int team);
 // The strongest eleven that fits the formation (counts per position); sets attack, defence and
 // every squad player's onPitch, then the bench.
 void selectBestEleven(int team, int goalkeepers, int defenders, int midfielders, int forwards);

@@ -207,12 +207,10 @@ int formBalance(int team) { return formOf(game.teams[team]); }
 void creditCoach(int club, int points) {
     int coach = game.teams[club].coach;
     if (coach < 1 || coach > kCoachCount) return;
-    int averages[kPositionCount];
-    positionAverages(club, averages);
-    double squadStrength = averages[kGk] + averages[kDf] + averages[kMd] + averages[kAv] / 4.0;
+    const double strength = squadStrength(club);
     // A squad without players has no strength to weigh the result by: no merit then.
-    if (squadStrength <= 0) return;
-    game.coaches[coach].merit += points / squadStrength;
+    if (strength <= 0) return;
+    game.coaches[coach].merit += points / strength;
 }
 
 double divisionDivisor(int division) { return kDivisionDivisor[division - 1]; }

@@ -371,6 +371,26 @@ TEST_F(LineupTest, DrawScorerRedrawsEmptyEntriesAndGivesNobodyForAnEmptyTable) {
     EXPECT_EQ(randomLog().size(), 2u);
 }
 
+TEST_F(LineupTest, DrawScorerFindsAnEntryAwayFromTheFrontAndTheGoalkeeper) {
+    game.teams[1].scorerTable[50] = 66;  // neither entry 1 nor entry 99: a table loaded as it was
+    randomQueueValues({0, 49});
+    randomStartLog();
+    EXPECT_EQ(drawScorer(1), 66);
+    EXPECT_EQ(randomLog().size(), 2u);
+}
+
+TEST_F(LineupTest, SquadStrengthAddsThreeAveragesAndAQuarterOfTheForwards) {
+    addPlayer(1, "gr", 21);
+    addPlayer(1, "df", 10);
+    addPlayer(1, "df", 13);  // the defenders' average truncates 11.5 to 11
+    addPlayer(1, "xx", 50);  // a player of no known position counts nowhere
+    addPlayer(1, "av", 9);
+    addPlayer(1, "av", 10);  // the forwards' 9.5 truncates to 9, a quarter is 2.25
+    EXPECT_DOUBLE_EQ(squadStrength(1), 21 + 11 + 0 + 2.25);  // no midfielders: 0
+    EXPECT_DOUBLE_EQ(squadStrength(2), 0.0);                 // nobody in the squad
+    EXPECT_DOUBLE_EQ(squadStrength(kTeamCount + 1), 0.0);
+}
+
 TEST_F(LineupTest, ConditionFallsWithPlayRisesWithRestAndFinishingDrifts) {
     struct Case {
         const char* position;

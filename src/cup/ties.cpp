@@ -182,15 +182,22 @@ void halfTimePause(bool human) {
 
 // The pause of a half: the coaches of the clubs whose cupStatus is at least minStatus may
 // substitute, and the match is drawn again from the elevens as they now stand; the score so far
-// stays, and only the minutes still to come of the new draw will count.
-void redrawMatchAtPause(int minStatus, int leg) {
+// stays, and only the minutes still to come of the new draw will count. tables says whether the
+// computer's scorer tables still stand (see ComputerTables).
+void redrawMatchAtPause(int minStatus, int leg, ComputerTables tables) {
     std::int16_t keptGoals[kTeamCount + 1];
     for (int t = 1; t <= kTeamCount; ++t) keptGoals[t] = club(t).matchGoals;
     for (int t = 1; t <= kTeamCount; ++t) {
         if (club(t).cupStatus < minStatus) continue;
         // The computer never substitutes: the opponent is looked up for a human coach alone.
-        if (isHuman(t)) showSubstitutions(t, cupOpponentOf(t));
-        buildScorerTable(t);
+        if (isHuman(t)) {
+            showSubstitutions(t, cupOpponentOf(t));
+            buildScorerTable(t);
+        } else if (tables == ComputerTables::stand) {
+            redrawGoalkeeperScorer(t);
+        } else {
+            buildScorerTable(t);
+        }
     }
     simulateCupLeg();
     spreadCupGoalMinutes();
@@ -227,10 +234,12 @@ void keepFirstLegAndChangeEnds() {
 }
 
 // Thirty minutes more for the ties level after 90; a level final shows the clock without goals.
+// The clubs still level were all at the half-time pause, and since then only scorers have been
+// drawn: their computer tables stand at both pauses of extra time.
 void playExtraTime() {
     writeStatus("PROLONGAMENTO"_cp);
     waitMs(5000);
-    redrawMatchAtPause(kAfterNinetyMinutes, 2);
+    redrawMatchAtPause(kAfterNinetyMinutes, 2, ComputerTables::stand);
     blankDecidedTies();
     writeBlanks(13);
     blankDecidedTies();
@@ -238,7 +247,7 @@ void playExtraTime() {
     playMinutes(kFullTime + 1, kExtraHalfTime, human, true);
     writeStatus("INTERVALO"_cp);
     halfTimePause(human);
-    redrawMatchAtPause(kAfterNinetyMinutes, 2);
+    redrawMatchAtPause(kAfterNinetyMinutes, 2, ComputerTables::stand);
     blankDecidedTies();
     writeBlanks(9);
     playMinutes(kExtraHalfTime + 1, kCupMinutes, human, true);
@@ -410,7 +419,8 @@ bool allTiesDecided() {
 void showFirstLegLive() {
     playNinetyMinutes([](bool human) {
         writeStatus("INTERVALO"_cp);
-        redrawMatchAtPause(1, 1);
+        // Built before kick-off, but the later clubs' finishing drifts reach every player.
+        redrawMatchAtPause(1, 1, ComputerTables::rebuild);
         halfTimePause(human);
         writeBlanks(12);
     });
@@ -418,11 +428,11 @@ void showFirstLegLive() {
     keepFirstLegAndChangeEnds();
 }
 
-void showSecondLegLive() {
-    playNinetyMinutes([](bool human) {
+void showSecondLegLive(ComputerTables atHalfTime) {
+    playNinetyMinutes([atHalfTime](bool human) {
         writeStatus("INTERVALO"_cp);
         halfTimePause(human);
-        redrawMatchAtPause(1, 2);
+        redrawMatchAtPause(1, 2, atHalfTime);
         writeBlanks(12);
     });
     waitMs(5000);

@@ -24,9 +24,16 @@ void decideTies(int stage);
 void blankDecidedTies();
 // True when no club of the round has a cupStatus above 1.
 bool allTiesDecided();
+// What a pause does with the scorer tables of the computer's clubs: build them again (their
+// players' condition or finishing changed since they were built), or, when nothing has touched
+// their elevens, strengths or finishing since, only draw the goalkeeper's entry again. A human
+// coach's club may have substituted: its table is always built again.
+enum class ComputerTables { rebuild, stand };
+
 // The 90 minutes of a first leg; afterwards every club keeps its firstLegGoals and the two slots
 // of every tie change places, so that the second leg is played at the other ground.
 void showFirstLegLive();
 // The 90 minutes of a second leg (or the final), then extra time and the shoot-out while ties
-// stay level; ends with cupStatus 1 for the clubs through and 0 for the others.
-void showSecondLegLive();
+// stay level; ends with cupStatus 1 for the clubs through and 0 for the others. atHalfTime says
+// whether the computer's tables built before kick-off still stand at half time.
+void showSecondLegLive(ComputerTables atHalfTime = ComputerTables::rebuild);

@@ -491,6 +491,18 @@ void buildScorerTable(int team) {
     club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
 }
 
+void redrawGoalkeeperScorer(int team) {
+    // The same draws as the table's build: one for each goalkeeper on the pitch, in squad
+    // order, the last to draw a 0 taking the entry.
+    int goalkeeperScorer = 0;
+    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
+        const int player = squadPlayer(team, place);
+        if (game.players[player].onPitch == 1 && positionIndexOf(player) == kGk && randomInt(10) == 0)
+            goalkeeperScorer = player;
+    }
+    game.teams[team].scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
+}
+
 int drawScorer(int team) {
     const Team& club = game.teams[team];
     // A built table holds its first share or ticket at entry 1, or else only the goalkeeper's

@@ -31,6 +31,9 @@ std::int32_t scoringWeight(int player);
 std::int32_t pitchScoringWeight(int team);
 int scorerShare(int player, int team);
 void buildScorerTable(int team);
+// Draws the goalkeeper's entry of a built table again, as buildScorerTable would, and leaves
+// the rest: for a table whose eleven, strengths and finishing are as they were when it was built.
+void redrawGoalkeeperScorer(int team);
 // A player index drawn from the club's scorer table; 0 when the table is empty.
 int drawScorer(int team);
 // Strength falls with play and recovers with rest; then 30 finishing drifts over all players.

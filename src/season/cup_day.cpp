@@ -164,7 +164,8 @@ void playCupFinal(int ties, SquadBook& book) {
     spreadCupGoalMinutes();
     restPlayersOutOfTheFinal();
     showZeroScores();
-    showSecondLegLive();
+    // Only the players left out rested since the two tables were built: they stand at half time.
+    showSecondLegLive(ComputerTables::stand);
     showCupQualifiers();
     if (game.currentRound == kRoundsPerSeason)
         for (int t = 1; t <= kTeamCount; ++t)

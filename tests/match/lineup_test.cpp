@@ -362,6 +362,34 @@ TEST_F(LineupTest, ScorerTableGivesTheFrontEntriesByShareUpToNinety) {
     }
 }
 
+TEST_F(LineupTest, RedrawnGoalkeeperEntryIsTheEntryARebuildGives) {
+    // Two goalkeepers on the pitch (places 1 and 12), one on the bench (13): the draws go in
+    // squad order and the last 0 wins; no 0 leaves the entry blank, whoever held it before.
+    fieldScorers(3.7);
+    atPlace(1, 12).position.chars[0] = 'g';
+    atPlace(1, 12).position.chars[1] = 'r';
+    atPlace(1, 12).onPitch = 1;
+    const int first = game.teams[1].squad[1];
+    const int second = game.teams[1].squad[12];
+    const struct {
+        double firstDraw, secondDraw;
+        int expected;
+    } cases[] = {{0, 0, second}, {0, 4, first}, {7, 0, second}, {3, 9, 0}};
+    for (const auto& c : cases) {
+        randomQueueValues({c.firstDraw, c.secondDraw});
+        buildScorerTable(1);
+        const auto rebuilt = game.teams[1].scorerTable;
+        game.teams[1].scorerTable[99] = 55;  // the goalkeeper entry, as an earlier draw left it
+        randomQueueValues({c.firstDraw, c.secondDraw});
+        randomStartLog();
+        redrawGoalkeeperScorer(1);
+        ASSERT_EQ(randomLog().size(), 2u);
+        EXPECT_EQ(randomLog()[0].range, 10);
+        EXPECT_EQ(game.teams[1].scorerTable[99], c.expected);
+        for (int i = 1; i <= 100; ++i) EXPECT_EQ(game.teams[1].scorerTable[i], rebuilt[i]) << "entry " << i;
+    }
+}
+
 TEST_F(LineupTest, DrawScorerRedrawsEmptyEntriesAndGivesNobodyForAnEmptyTable) {
     EXPECT_EQ(drawScorer(1), 0);
     game.teams[1].scorerTable[99] = 77;

@@ -152,10 +152,12 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
     bool asked[kTeamCount + 1] = {};
     const bool computerSeller = !isHuman(seller);
     std::int32_t raisedFrom = minimum * 8 / 10;  // a computer seller takes this as the minimum
+    // The offers draw nothing, so the whole round of bids draws from one run (see RandomRun).
+    RandomRun draws = beginRandomRun();
     for (int turn = 1; turn <= kTeamCount; ++turn) {
         int club;
         do {
-            club = randomInt(kTeamCount) + 1;
+            club = runRandomInt(draws, kTeamCount) + 1;
         } while (asked[club]);
         asked[club] = true;
         std::int32_t offer = 0;
@@ -167,6 +169,7 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
             result.buyer = club;
         }
     }
+    endRandomRun(draws);
     return result;
 }
 

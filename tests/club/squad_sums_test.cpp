@@ -2,6 +2,7 @@
 // while the clubs' turns and the forced sales change salaries and squads.
 #include "club/squad_sums.h"
 
+#include "book_check.h"
 #include "club/auction.h"
 #include "club/computer.h"
 #include "core/rules.h"
@@ -37,22 +38,6 @@ protected:
         }
         shrinkSquad(3, 14);
         shrinkSquad(4, 15);
-    }
-
-    // Every sum the book holds is what a fresh walk over the squad gives now.
-    static void expectBookIsTrue(SquadBook& book) {
-        for (int t = 1; t <= kTeamCount; ++t) {
-            if (book.summed[t]) {
-                const SquadSums fresh = sumSquad(t);
-                EXPECT_EQ(book.clubs[t].wages, fresh.wages) << t;
-                EXPECT_EQ(book.clubs[t].strengths, fresh.strengths) << t;
-                EXPECT_EQ(book.clubs[t].foreigners, fresh.foreigners) << t;
-                for (int i = 0; i < kPositionCount; ++i) {
-                    EXPECT_EQ(book.clubs[t].counts[i], fresh.counts[i]) << t << " " << i;
-                    EXPECT_EQ(book.clubs[t].strengthSums[i], fresh.strengthSums[i]) << t << " " << i;
-                }
-            }
-        }
     }
 };
 

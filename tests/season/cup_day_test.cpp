@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "book_check.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "cup/draw.h"
@@ -190,20 +191,7 @@ TEST_F(CupDayTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
     game.currentRound = 6;
     SquadBook book;
     playCupSecondLeg(8, book);
-    int summed = 0;
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (!book.summed[t]) continue;
-        ++summed;
-        const SquadSums fresh = sumSquad(t);
-        const SquadSums& kept = book.clubs[t];
-        EXPECT_EQ(kept.wages, fresh.wages) << t;
-        EXPECT_EQ(kept.strengths, fresh.strengths) << t;
-        EXPECT_EQ(kept.foreigners, fresh.foreigners) << t;
-        for (int i = 0; i < kPositionCount; ++i) {
-            EXPECT_EQ(kept.counts[i], fresh.counts[i]) << t;
-            EXPECT_EQ(kept.strengthSums[i], fresh.strengthSums[i]) << t;
-        }
-    }
+    const int summed = expectBookIsTrue(book);
     EXPECT_GT(summed, 0) << "the auction of the forced sale sums the bidders' squads";
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "book_check.h"
 #include "core/game_state.h"
 #include "match/fixtures.h"
 #include "match/sample_league.h"
@@ -152,20 +153,7 @@ TEST_F(LeagueRoundTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
     for (int t : {6, 8}) game.teams[t].money = -5000;  // both sell one after the matches
     SquadBook book;
     playLeagueRound(1, book);
-    int summed = 0;
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (!book.summed[t]) continue;
-        ++summed;
-        const SquadSums fresh = sumSquad(t);
-        const SquadSums& kept = book.clubs[t];
-        EXPECT_EQ(kept.wages, fresh.wages) << t;
-        EXPECT_EQ(kept.strengths, fresh.strengths) << t;
-        EXPECT_EQ(kept.foreigners, fresh.foreigners) << t;
-        for (int i = 0; i < kPositionCount; ++i) {
-            EXPECT_EQ(kept.counts[i], fresh.counts[i]) << t;
-            EXPECT_EQ(kept.strengthSums[i], fresh.strengthSums[i]) << t;
-        }
-    }
+    const int summed = expectBookIsTrue(book);
     EXPECT_GT(summed, 0) << "the auctions of the forced sales sum the bidders' squads";
 }
 

@@ -6,8 +6,8 @@
 SquadSums sumSquad(int club) {
     const Team& team = game.teams[club];
     // Kept in locals and read once: the result being written could, for all the compiler knows,
-    // be the club's own record, and it would read the squad size and nationality at every place.
-    const int size = team.squadCount;
+    // be the club's own record, and it would read the squad and nationality at every place.
+    const SquadPlayers players = squadPlayers(club);
     const std::uint32_t home = nationalityNumber(team.nationality);
     std::int32_t wages = 0;
     std::int64_t strengths = 0;
@@ -16,8 +16,7 @@ SquadSums sumSquad(int club) {
     // (positions follow no order in a squad) and without going through memory.
     int counts[kPositionCount] = {};
     int strengthSums[kPositionCount] = {};
-    for (int k = 1; k <= size; ++k) {
-        const int player = team.squad[k];
+    for (const int player : players) {
         const Player& p = game.players[player];
         wages += p.salary;
         strengths += p.strength;

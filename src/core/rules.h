@@ -32,6 +32,21 @@ int clubAtPlace(int division, int place);
 bool isHuman(int team);
 // The player index in the club's squad place 1..squadCount.
 inline int squadPlayer(int club, int place) { return game.teams[club].squad[place]; }
+// The players of a club's squad in squad order, places 1..squadCount (never more than
+// kMaxSquad places, nor fewer than none), for a walk over every one of them: the places are
+// bounded once, where an index would be checked at every step of the hottest walks.
+struct SquadPlayers {
+    const std::int16_t* first;  // place 1
+    int count;                  // places in the walk
+    const std::int16_t* begin() const { return first; }
+    const std::int16_t* end() const { return first + count; }
+    int operator[](int index) const { return first[index]; }  // place index + 1
+};
+inline SquadPlayers squadPlayers(int club) {
+    const Team& team = game.teams[club];
+    const int count = team.squadCount < 0 ? 0 : (team.squadCount > kMaxSquad ? kMaxSquad : team.squadCount);
+    return {team.squad.items, count};
+}
 // A club's wages for one match day: the salaries of its whole squad, summed in 32 bits (21
 // players at the highest salary stay far inside them).
 std::int32_t wageBill(int team);

@@ -119,9 +119,10 @@ struct SquadPlaces {
 
 void readSquad(int team, SquadPlaces& squad) {
     const std::uint32_t home = homeNumber(team);
-    squad.count = squadSize(team);
+    const SquadPlayers players = squadPlayers(team);
+    squad.count = players.count;
     for (int i = 0; i < squad.count; ++i) {
-        const int player = squadPlayer(team, i + 1);
+        const int player = players[i];
         const Player& p = game.players[player];
         squad.player[i] = player;
         squad.strength[i] = p.strength;
@@ -454,8 +455,7 @@ void buildScorerTable(int team) {
     std::int32_t pitchWeight = 0;
     // Every place is written and only the counts tell who is kept: who is on the pitch follows
     // no order a branch predictor could learn.
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        const int player = squadPlayer(team, place);
+    for (const int player : squadPlayers(team)) {
         const Player& p = game.players[player];
         const bool plays = p.onPitch == 1;
         const PositionIndex position = positionIndexOf(player);
@@ -521,8 +521,7 @@ int drawScorer(int team) {
 
 void updateCondition(int team) {
     RandomRun draws = beginRandomRun();
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place)
-        updatePlayerCondition(squadPlayer(team, place), draws);
+    for (const int player : squadPlayers(team)) updatePlayerCondition(player, draws);
     for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
     endRandomRun(draws);
 }

@@ -449,10 +449,10 @@ void buildScorerTable(int team) {
     int eleven[kMaxSquad];
     std::int32_t weights[kMaxSquad];
     int outfield[kMaxSquad];  // the outfield players of the eleven, in squad order: the tickets
+    int keepers[kMaxSquad];   // the goalkeepers of the eleven, in squad order
     int onPitch = 0;
     int outfieldCount = 0;
-    int goalkeeperScorer = 0;
-    std::int32_t pitchWeight = 0;
+    int keeperCount = 0;
     // Every place is written and only the counts tell who is kept: who is on the pitch follows
     // no order a branch predictor could learn.
     for (const int player : squadPlayers(team)) {
@@ -462,14 +462,20 @@ void buildScorerTable(int team) {
         const std::int32_t weight = weightOf(p, position) * plays;
         eleven[onPitch] = player;
         weights[onPitch] = weight;
-        pitchWeight += weight;
         onPitch += plays;
-        if (plays & (position == kGk)) {
-            if (randomInt(10) == 0) goalkeeperScorer = player;
-        }
+        keepers[keeperCount] = player;
+        keeperCount += plays & (position == kGk);
         outfield[outfieldCount] = player;
         outfieldCount += plays & (position != kGk);
     }
+    // A goalkeeper of the eleven may be the one scorer at entry 99: each draws, in squad order,
+    // and the last to draw a 0 is it. The draws come after the walk, which then keeps to plain
+    // arithmetic, and so do the sums of the weights.
+    int goalkeeperScorer = 0;
+    for (int i = 0; i < keeperCount; ++i)
+        if (randomInt(10) == 0) goalkeeperScorer = keepers[i];
+    std::int32_t pitchWeight = 0;
+    for (int i = 0; i < onPitch; ++i) pitchWeight += weights[i];
 
     // The shares by scoring weight, walked from the end of the squad.
     ShareBuffer shares;

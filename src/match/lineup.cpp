@@ -26,11 +26,7 @@ bool isValidTeam(int team) { return team >= 1 && team <= kTeamCount; }
 
 // The loops below take the size once (lastPlace): the onPitch flags and strengths they write
 // could, for all the compiler knows, be the count, which it would then read again every time.
-int squadSize(int team) {
-    int n = game.teams[team].squadCount;
-    if (n < 0) return 0;
-    return n > kMaxSquad ? kMaxSquad : n;
-}
+int squadSize(int team) { return squadPlayers(team).count; }
 
 // What one trial of the formation search picked, kept so the best trial can be restored
 // without drawing again.

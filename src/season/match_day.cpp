@@ -39,8 +39,3 @@ void forceSalesOfClubsInDebt(int fewestOffered, SquadBook& book) {
         auctionPlayer(t, team.squad[k], 0, book);
     }
 }
-
-void forceSalesOfClubsInDebt(int fewestOffered) {
-    SquadBook book;
-    forceSalesOfClubsInDebt(fewestOffered, book);
-}

@@ -18,7 +18,5 @@ void takeTurnAndPay(int club, char day, SquadBook& book);
 // Every club in debt whose squad has at least fewestOffered players puts one of them, chosen at
 // random, up for auction. The sales share the book (which must hold the squads as they stand
 // after the day's matches, or nothing) and keep it true: nothing changes a squad, a salary or a
-// strength between them and the next day's turns, which go on with it. Without a book, the
-// sales keep one of their own.
+// strength between them and the next day's turns, which go on with it.
 void forceSalesOfClubsInDebt(int fewestOffered, SquadBook& book);
-void forceSalesOfClubsInDebt(int fewestOffered);

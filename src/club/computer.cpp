@@ -87,7 +87,7 @@ bool decideSale(int club, int player, SquadBook& book) {
     bool sell = p.lockRounds <= kLockForSale;
     if (!isForeigner(player, club)) {
         sell = randomInt(4) == 0 && p.strength <= average;
-        bool manyForeigners = team.squadCount > kLargeSquad && sumsOf(book, club).foreigners >= kForeignersToKeepHome;
+        bool manyForeigners = team.squadCount > kLargeSquad && sums.foreigners >= kForeignersToKeepHome;
         if (manyForeigners || team.squadCount <= kSquadToKeepHome) sell = false;
     }
     if (team.squadCount <= kSquadToKeepAll) sell = false;

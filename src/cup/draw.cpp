@@ -129,11 +129,6 @@ void revealTies(int n, const OneBased<ListPlace, kTeamCount>& places) {
     }
 }
 
-// A tie of two clubs still in the cup.
-bool tieInPlay(int home, int away) {
-    return home != 0 && away != 0 && club(home).cupStatus > 0 && club(away).cupStatus > 0;
-}
-
 // A tie row of the tie list: the clubs, the scores in results mode, the first-leg score in a
 // second leg, and the crowd (taken now in pre-match mode).
 void showTieRow(int tie, int leg, CupTiesMode mode) {
@@ -355,3 +350,6 @@ int cupOpponentOf(int team) {
 int cupHomeOf(int tie) { return game.cupDraw[2 * tie - 1]; }
 int cupAwayOf(int tie) { return game.cupDraw[2 * tie]; }
 int cupTieRow(int tie) { return 6 + tie; }
+bool tieInPlay(int home, int away) {
+    return home != 0 && away != 0 && club(home).cupStatus > 0 && club(away).cupStatus > 0;
+}

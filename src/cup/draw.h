@@ -34,5 +34,7 @@ int cupHomeOf(int tie);
 int cupAwayOf(int tie);
 // The screen row of tie k in the tie list, where the live cup screen also writes its scores.
 int cupTieRow(int tie);
+// True for a tie of two clubs still in the cup (neither slot empty, neither club settled out).
+bool tieInPlay(int home, int away);
 // The heading of the tie list: "1ª ELIMINATORIA (1ª MAO)" .. "FINAL" (CP437 bytes).
 std::string cupRoundHeading(int ties, int leg);

@@ -388,8 +388,7 @@ void decideTies(int stage) {
     for (int k = 1; k <= tieCount(); ++k) {
         int home = cupHomeOf(k);
         int away = cupAwayOf(k);
-        if (home == 0 || away == 0) continue;
-        if (club(home).cupStatus <= 0 || club(away).cupStatus <= 0) continue;  // already settled
+        if (!tieInPlay(home, away)) continue;  // an empty slot, or already settled
         if (stage == kAfterNinetyMinutes || stage == kAfterExtraTime) applyTwoLeggedRule(home, away, stage);
         else if (stage == kFinalRule) applyFinalRule(home, away);
         else if (stage > kAfterPenaltyKick) applyShootOutRule(home, away, stage);

@@ -94,12 +94,9 @@ void rebuildScorerList() {
     int count = 0;
     int top = 0;
     for (int t = 1; t <= kTeamCount; ++t) {
-        const Team& team = game.teams[t];
-        const int places = std::clamp<int>(team.squadCount, 0, kMaxSquad);  // taken once, not at every place
-        for (int k = 1; k <= places; ++k) {
+        for (const int p : squadPlayers(t)) {
             // Every place is written and the count keeps the scorers: a branch on who has scored
             // would be mispredicted all the time.
-            const int p = team.squad[k];
             const int goals = game.players[p].seasonGoals;
             scorers[count] = p;
             tallies[count] = goals;

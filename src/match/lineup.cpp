@@ -75,8 +75,7 @@ void runTrial(int team, const int needed[4], TrialRecord& trial) {
 }
 
 void clearSquadOnPitch(int team) {
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place)
-        game.players[squadPlayer(team, place)].onPitch = 0;
+    for (const int player : squadPlayers(team)) game.players[player].onPitch = 0;
 }
 
 // The order of n entries by key (keys of 0..kKeyLimit-1), highest first, equal keys in the order
@@ -196,16 +195,20 @@ void pitchSums(const SquadPlaces& squad, int sums[4]) {
     for (int k = 0; k < kPositionCount; ++k) sums[k] = byPosition[k];
 }
 
+// The club's defence and attack from its eleven's sums by position, the goalkeeping strength
+// given apart (the strongest eleven counts its one chosen goalkeeper).
+void setElevenStrengths(int team, int goalkeeping, const int sums[4]) {
+    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(goalkeeping, sums[kDf], sums[kMd], sums[kAv]));
+    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+}
+
 void strongestElevenOf(int team, SquadPlaces& squad) {
     StrongestCandidates found;
     gatherStrongest(squad, found);
     fieldStrongest(squad, found);
-    int g = found.goalkeeperStrength;
-
     int sums[4];
     pitchSums(squad, sums);
-    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(g, sums[kDf], sums[kMd], sums[kAv]));
-    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+    setElevenStrengths(team, found.goalkeeperStrength, sums);
 }
 
 // The bench order of a position: defenders first, then midfielders, forwards, goalkeepers.
@@ -283,8 +286,7 @@ int averageStrength(int team, const char* position) {
     if (!isValidTeam(team)) return 0;
     int sum = 0;
     int count = 0;
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        int player = squadPlayer(team, place);
+    for (const int player : squadPlayers(team)) {
         if (!playsAs(player, position)) continue;
         sum += game.players[player].strength;
         ++count;
@@ -298,8 +300,7 @@ double squadStrength(int team) {
     int sums[kPositionCount + 1] = {};
     int counts[kPositionCount + 1] = {};
     if (isValidTeam(team))
-        for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-            const int player = squadPlayer(team, place);
+        for (const int player : squadPlayers(team)) {
             const PositionIndex position = positionIndexOf(player);
             sums[position] += game.players[player].strength;
             ++counts[position];
@@ -326,8 +327,7 @@ void computeElevenStrength(int team) {
     readSquad(team, squad);
     int sums[4];
     pitchSums(squad, sums);
-    game.teams[team].defence = static_cast<std::int16_t>(elevenDefence(sums[kGk], sums[kDf], sums[kMd], sums[kAv]));
-    game.teams[team].attack = static_cast<std::int16_t>(elevenAttack(sums[kDf], sums[kMd], sums[kAv]));
+    setElevenStrengths(team, sums[kGk], sums);
 }
 
 void selectBestEleven(int team, int goalkeepers, int defenders, int midfielders, int forwards) {
@@ -396,10 +396,8 @@ std::int32_t scoringWeight(int player) { return weightOf(game.players[player], p
 
 std::int32_t pitchScoringWeight(int team) {
     std::int32_t sum = 0;
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        int player = squadPlayer(team, place);
+    for (const int player : squadPlayers(team))
         if (game.players[player].onPitch == 1) sum += scoringWeight(player);
-    }
     return sum;
 }
 
@@ -425,6 +423,15 @@ struct ShareBuffer {
     std::int16_t entries[kLastShareEntry + (kLongestShare + kShareRun - 1) / kShareRun * kShareRun];
     int end = 0;  // the entries the shares fill, at most kLastShareEntry
 };
+
+// A goalkeeper of the eleven may be the one scorer at entry 99: each draws, in squad order, and
+// the last to draw a 0 is it; 0 when none does.
+int goalkeeperScorerOf(const int keepers[], int count) {
+    int scorer = 0;
+    for (int i = 0; i < count; ++i)
+        if (randomInt(10) == 0) scorer = keepers[i];
+    return scorer;
+}
 
 void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
     std::int16_t* run = buffer.entries + buffer.end;
@@ -464,12 +471,9 @@ void buildScorerTable(int team) {
         outfield[outfieldCount] = player;
         outfieldCount += plays & (position != kGk);
     }
-    // A goalkeeper of the eleven may be the one scorer at entry 99: each draws, in squad order,
-    // and the last to draw a 0 is it. The draws come after the walk, which then keeps to plain
-    // arithmetic, and so do the sums of the weights.
-    int goalkeeperScorer = 0;
-    for (int i = 0; i < keeperCount; ++i)
-        if (randomInt(10) == 0) goalkeeperScorer = keepers[i];
+    // The goalkeeper's draws come after the walk, which then keeps to plain arithmetic, and so
+    // do the sums of the weights.
+    const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
     std::int32_t pitchWeight = 0;
     for (int i = 0; i < onPitch; ++i) pitchWeight += weights[i];
 
@@ -494,15 +498,12 @@ void buildScorerTable(int team) {
 }
 
 void redrawGoalkeeperScorer(int team) {
-    // The same draws as the table's build: one for each goalkeeper on the pitch, in squad
-    // order, the last to draw a 0 taking the entry.
-    int goalkeeperScorer = 0;
-    for (int place = 1, lastPlace = squadSize(team); place <= lastPlace; ++place) {
-        const int player = squadPlayer(team, place);
-        if (game.players[player].onPitch == 1 && positionIndexOf(player) == kGk && randomInt(10) == 0)
-            goalkeeperScorer = player;
-    }
-    game.teams[team].scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
+    // The same draws as the table's build.
+    int keepers[kMaxSquad];
+    int keeperCount = 0;
+    for (const int player : squadPlayers(team))
+        if (game.players[player].onPitch == 1 && positionIndexOf(player) == kGk) keepers[keeperCount++] = player;
+    game.teams[team].scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorerOf(keepers, keeperCount));
 }
 
 int drawScorer(int team) {

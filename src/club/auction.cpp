@@ -231,12 +231,10 @@ const PositionNeed* needFor(int player) {
 // a player above its own average there (truncated, as averageStrength gives it), replaced by a
 // fixed factor for short squads.
 double biddingFactor(int bidder, int player, int need, const SquadSums& tally) {
-    const PositionNeed* position = needFor(player);
-    const std::size_t i = static_cast<std::size_t>(position - kPositionNeeds);
-    double room = position->welcome - tally.counts[i];
+    const PositionIndex position = positionIndexOf(player);
+    double room = kPositionNeeds[position].welcome - tally.counts[position];
     double factor = room / need;
-    int average = tally.counts[i] == 0 ? 0 : tally.strengthSums[i] / tally.counts[i];
-    double diff = game.players[player].strength - average;
+    double diff = game.players[player].strength - averageOf(tally, position);
     double edge = (diff + 50.0) / 50.0;
     factor = factor * edge * edge + 1.0;
     if (factor > 2.0) factor = 2.0;

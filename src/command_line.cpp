@@ -2,7 +2,6 @@
 #include "command_line.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace {

@@ -58,4 +58,14 @@ inline std::vector<Dump> dumpsOf(const std::string& out) {
     return all;
 }
 
+// The @screen dump of a run with this number ("1", "2", ...) or "end" (the final one); a run
+// without it fails the test, and the empty dump stands in for it.
+inline const Dump& screen(const std::vector<Dump>& all, const std::string& k) {
+    static const Dump none;
+    for (const Dump& d : all)
+        if (d.heading == "--- screen " + k + " ---") return d;
+    ADD_FAILURE() << "no screen " << k;
+    return none;
+}
+
 }  // namespace dumps

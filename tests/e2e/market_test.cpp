@@ -9,6 +9,7 @@
 namespace {
 
 using dumps::Dump;
+using dumps::screen;
 using dumps::trimmed;
 
 // Ana coaches Dep. Ervinhal. Before her first office the computer clubs' sales ask her for an
@@ -25,14 +26,6 @@ std::vector<Dump> run(const std::string& keys) {
     return dumps::dumpsOf(out);
 }
 
-const Dump& screen(const std::vector<Dump>& dumps, int k) {
-    static const Dump none;
-    for (const Dump& d : dumps)
-        if (d.heading == "--- screen " + std::to_string(k) + " ---") return d;
-    ADD_FAILURE() << "no screen " << k;
-    return none;
-}
-
 long number(const std::string& s) { return std::stol(trimmed(s)); }
 
 // The money and the wages of the office's finances panel.
@@ -42,8 +35,8 @@ long wagesOn(const Dump& office) { return number(office.text(61, 23, 9)); }
 TEST(MarketEndToEndTest, ACoachSellsAPlayerFromTheOffice) {
     // The third row of the list, a defender, for 50000.
     const auto dumps = run("@screen <C-F1> <Down> <Down> <Enter> \"50000\" <Enter> @screen <A-F3>");
-    const Dump& before = screen(dumps, 1);
-    const Dump& after = screen(dumps, 2);
+    const Dump& before = screen(dumps, "1");
+    const Dump& after = screen(dumps, "2");
     ASSERT_EQ(before.rows.size(), 25u);
     ASSERT_EQ(after.rows.size(), 25u);
     const std::string sold = trimmed(before.text(5, 4, 16));
@@ -68,10 +61,10 @@ TEST(MarketEndToEndTest, ACoachSellsAPlayerFromTheOffice) {
 
 TEST(MarketEndToEndTest, ACoachBuildsAStandAndTheMoneyFallsByItsPrice) {
     const auto dumps = run("@screen <A-F2> @screen \"S\" @screen \"N\" @screen <A-F3>");
-    const Dump& office = screen(dumps, 1);
-    const Dump& stadium = screen(dumps, 2);
-    const Dump& built = screen(dumps, 3);
-    const Dump& after = screen(dumps, 4);
+    const Dump& office = screen(dumps, "1");
+    const Dump& stadium = screen(dumps, "2");
+    const Dump& built = screen(dumps, "3");
+    const Dump& after = screen(dumps, "4");
     ASSERT_EQ(after.rows.size(), 25u);
 
     EXPECT_EQ(stadium.text(31, 3, 19), "SITUAÇAO DO ESTADIO");
@@ -95,9 +88,9 @@ TEST(MarketEndToEndTest, ACoachBuildsAStandAndTheMoneyFallsByItsPrice) {
 TEST(MarketEndToEndTest, ACoachChangesASalary) {
     // The first row of the list gets the most a player can earn, which he takes at once.
     const auto dumps = run("@screen <C-F2> @screen <Enter> \"64000\" <Enter> @screen <A-F3>");
-    const Dump& office = screen(dumps, 1);
-    const Dump& asking = screen(dumps, 2);
-    const Dump& after = screen(dumps, 3);
+    const Dump& office = screen(dumps, "1");
+    const Dump& asking = screen(dumps, "2");
+    const Dump& after = screen(dumps, "3");
     ASSERT_EQ(after.rows.size(), 25u);
     EXPECT_EQ(asking.text(49, 8, 19), " ALTERAR O ORDENADO");
     EXPECT_EQ(asking.text(49, 11, 18), " Escolha o jogador");

@@ -10,6 +10,7 @@
 namespace {
 
 using dumps::Dump;
+using dumps::screen;
 using dumps::trimmed;
 
 std::vector<Dump> run(const std::string& script, int* status) {
@@ -17,15 +18,6 @@ std::vector<Dump> run(const std::string& script, int* status) {
                                            "/data --seed 1 --script - --trace-waits 300 <<'EOF'\n" + script + "EOF\n",
                                        status);
     return dumps::dumpsOf(out);
-}
-
-// The k-th @screen dump of a run; a run without it fails the test.
-const Dump& screen(const std::vector<Dump>& dumps, const std::string& k) {
-    static const Dump none;
-    for (const Dump& d : dumps)
-        if (d.heading == "--- screen " + k + " ---") return d;
-    ADD_FAILURE() << "no screen " << k;
-    return none;
 }
 
 // The slot of a club in a new game: its block of 20 lines in the clubs file.

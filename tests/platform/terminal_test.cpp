@@ -23,15 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool tmuxInstalled() {
-    int status = -1;
-    runCommand("command -v tmux >/dev/null 2>&1", &status);
-    return status == 0;
-}
-
-#define SKIP_WITHOUT_TMUX()                                                                         \
-    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed: the real-terminal tests need it " \
-                                          "(make test installs it when run as root)"
+#define SKIP_WITHOUT_TMUX() \
+    if (tmux_session::tmuxMissing()) GTEST_SKIP() << tmux_session::kNoTmux
 
 using tmux_session::readFile;
 

@@ -76,12 +76,11 @@ TEST_F(SquadSumsTest, TheBookOfADayStaysTrueThroughTurnsTransfersAndForcedSales)
     varyTheLeague();
     randomSeed(3);
     SquadBook day;
+    int summed = 0;  // clubs the book holds after the last turn
     for (int t = 1; t <= kTeamCount; ++t) {
         runComputerClub(t, kLeagueDay, day);
-        expectBookIsTrue(day);
+        summed = expectBookIsTrue(day);
     }
-    int summed = 0;
-    for (int t = 1; t <= kTeamCount; ++t) summed += day.summed[t];
     EXPECT_GE(summed, 24);
     const int soldInTurns = transfersLogged();
     EXPECT_GE(soldInTurns, 1);

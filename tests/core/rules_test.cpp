@@ -42,10 +42,6 @@ TEST_F(RulesStateTest, AClubIsHumanWhenTheCoachItNamesIs) {
     EXPECT_FALSE(isHuman(29));
 }
 
-}  // namespace
-
-namespace {
-
 // The position field read as one number: only a field of length 2 holding one of the four
 // codes counts, whatever the bytes past its length or a letter that shares the code's low bits.
 TEST_F(RulesStateTest, APositionCountsOnlyWhenTheWholeFieldHoldsItsCode) {
@@ -72,10 +68,6 @@ TEST_F(RulesStateTest, APositionCountsOnlyWhenTheWholeFieldHoldsItsCode) {
             EXPECT_EQ(playsAs(7, codes[i]), c.expected == i) << int(c.length) << c.first << c.second << codes[i];
     }
 }
-
-}  // namespace
-
-namespace {
 
 // Foreigners: the codes in use are compared, not the bytes past their length.
 TEST_F(RulesStateTest, AForeignerIsAPlayerWhoseCodeInUseDiffersFromTheClubs) {

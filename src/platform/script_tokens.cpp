@@ -92,7 +92,8 @@ ScriptToken readQuotedText(ScriptSource& s) {
         if (c == kEnd) return errorAt(line, "a quoted text has no closing quote");
         if (c == '"') break;
         if (startsCharacter(c) && ++characters > kMaxTextCharacters)
-            return errorAt(line, "a quoted text is longer than 4096 characters: \"" + shownInMessage(utf8) + "\"");
+            return errorAt(line, "a quoted text is longer than " + std::to_string(kMaxTextCharacters) +
+                                     " characters: \"" + shownInMessage(utf8) + "\"");
         if (c == '\\') {
             c = nextChar(s);
             if (c == kReadError) return readError(s);
@@ -128,7 +129,8 @@ ScriptToken readWord(ScriptSource& s, int first) {
         }
         word.push_back(static_cast<char>(c));
         if (static_cast<int>(word.size()) > kMaxWordLength)
-            return errorAt(line, "a word is longer than 64 characters: \"" + shownInMessage(word) + "\"");
+            return errorAt(line, "a word is longer than " + std::to_string(kMaxWordLength) + " characters: \"" +
+                                     shownInMessage(word) + "\"");
     }
     ScriptToken token;
     if (word == "@screen") {

@@ -156,13 +156,8 @@ int countForeign(int club, const char* code) {
     return count;
 }
 
-// The foreigners of the four positions, in one walk over the squad (every bidder of every
-// auction asks it): a player has one position, so this is the sum of the four counts.
 int countForeignPlayers(int club) {
     int count = 0;
-    for (int k = 1; k <= game.teams[club].squadCount; ++k) {
-        const int p = squadPlayer(club, k);
-        if (isForeigner(p, club) && positionIndexOf(p) != kNoPosition) ++count;
-    }
+    for (const char* position : kPositionOrder) count += countForeign(club, position);
     return count;
 }

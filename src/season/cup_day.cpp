@@ -2,7 +2,6 @@
 // wages before the ties and the forced sales of clubs in debt after them.
 #include "season/cup_day.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/game_state.h"
@@ -51,10 +50,8 @@ void prepareClubs(int ties, SquadBook& book) {
 // True when none of the club's squad is in an eleven: a club out of the cup takes no turn on a
 // cup day, so it fields nobody (unless it bought a player already picked by his old club).
 bool fieldsNobody(int team) {
-    const Team& t = club(team);
-    const int places = std::clamp<int>(t.squadCount, 0, kMaxSquad);
     bool anyone = false;
-    for (int k = 1; k <= places; ++k) anyone |= game.players[t.squad[k]].onPitch == 1;
+    for (const int player : squadPlayers(team)) anyone |= game.players[player].onPitch == 1;
     return !anyone;
 }
 

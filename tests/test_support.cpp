@@ -1,6 +1,7 @@
 // Shared test helpers.
 #include "test_support.h"
 
+#include <stdlib.h>
 #include <time.h>
 
 #include <array>
@@ -94,6 +95,15 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 std::string bolaroBinary() { return BOLARO_BINARY; }
 std::string sourceDir() { return BOLARO_SOURCE_DIR; }
+
+ScratchDirectory::ScratchDirectory(const std::string& tag) {
+    std::string pattern = "/tmp/bolaro-" + tag + "-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    if (!path.empty()) runCommand("rm -rf '" + path + "'");
+}
 
 double processCpuSeconds(int pid) {
     clockid_t clock;

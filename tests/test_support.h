@@ -55,6 +55,17 @@ std::string runCommand(const std::string& command, int* status = nullptr);
 std::string bolaroBinary();
 std::string sourceDir();
 
+// A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
+// object goes, whichever check ended the test; path is "" when it could not be made.
+struct ScratchDirectory {
+    std::string path;
+
+    explicit ScratchDirectory(const std::string& tag);
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+};
+
 // The CPU time (user and system) a running process has used so far, in seconds to the
 // nanosecond (the kernel's own count, not the 10 ms ticks of /proc/PID/stat); -1 when the
 // process cannot be read.

@@ -1,5 +1,4 @@
 // The real binary from the outside: its options, exit statuses and headless dumps.
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -63,9 +62,9 @@ TEST(CliTest, AnEmptyScriptEndsWithTheFinalDumpAtTheFirstQuestion) {
 // --data) is the game's own screen, which waits for Esc and ends with status 1; a script that
 // ends before the Esc ends with status 1 too.
 TEST(CliTest, AMissingDataFileEndsWithStatusOneAfterEscOrTheScriptsEnd) {
-    char pattern[] = "/tmp/bolaro-clubs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const ScratchDirectory scratch("clubs");
+    ASSERT_NE(scratch.path, "");
+    const std::string& dir = scratch.path;
     runCommand("cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/'");
     const std::string run = bolaroBinary() + " --data " + dir + " --script - <<'EOF'\n";
     int status = -1;
@@ -78,7 +77,6 @@ TEST(CliTest, AMissingDataFileEndsWithStatusOneAfterEscOrTheScriptsEnd) {
     EXPECT_EQ(countOf(lines, "--- screen end ---"), 1);
     EXPECT_EQ(countOf(lines, "--- attrs end ---"), 1);
     std::string unanswered = runCommand(run + "\"x\"\nEOF\n", &status);
-    runCommand("rm -rf '" + dir + "'");
     EXPECT_EQ(status, 1);
     EXPECT_NE(unanswered.find("Nao encontrei TREINAD.BLR"), std::string::npos) << unanswered;
 }
@@ -132,9 +130,9 @@ TEST(CliTest, ATextTokenTypesAWholeName) {
 // Without --data the clubs file decides: the current directory when it holds equipas.blr (even
 // without treinad.blr beside it), else the data of the source tree.
 TEST(CliTest, TheDataDirectoryIsTheCurrentOneOnlyWhenItHoldsTheClubsFile) {
-    char pattern[] = "/tmp/bolaro-data-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const ScratchDirectory scratch("data");
+    ASSERT_NE(scratch.path, "");
+    const std::string& dir = scratch.path;
     const std::string run = "cd '" + dir + "' && " + bolaroBinary() + " --script - <<'EOF'\n@screen\n<Esc>\nEOF\n";
     int status = -1;
     std::vector<std::string> empty = splitLines(runCommand(run, &status));
@@ -144,7 +142,6 @@ TEST(CliTest, TheDataDirectoryIsTheCurrentOneOnlyWhenItHoldsTheClubsFile) {
 
     runCommand("cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/'");
     std::vector<std::string> clubsOnly = splitLines(runCommand(run, &status));
-    runCommand("rm -rf '" + dir + "'");
     EXPECT_EQ(status, 1);
     ASSERT_GE(clubsOnly.size(), 26u);
     EXPECT_EQ(clubsOnly[1].rfind("Nao encontrei TREINAD.BLR", 0), 0u) << clubsOnly[1];
@@ -154,14 +151,13 @@ TEST(CliTest, TheDataDirectoryIsTheCurrentOneOnlyWhenItHoldsTheClubsFile) {
 // started from and wherever the source tree went: here that copy holds only the clubs file, so
 // the game says it misses the coaches file, which the source tree has.
 TEST(CliTest, AnInstalledCopyFindsItsDataBesideItself) {
-    char pattern[] = "/tmp/bolaro-prefix-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string prefix = pattern;
+    const ScratchDirectory scratch("prefix");
+    ASSERT_NE(scratch.path, "");
+    const std::string& prefix = scratch.path;
     runCommand("mkdir -p '" + prefix + "/bin' '" + prefix + "/share/bolaro' && cp '" + bolaroBinary() + "' '" + prefix +
                "/bin/' && cp '" + sourceDir() + "/data/equipas.blr' '" + prefix + "/share/bolaro/'");
     int status = -1;
     std::string out = runCommand("cd / && '" + prefix + "/bin/bolaro' --script - </dev/null", &status);
-    runCommand("rm -rf '" + prefix + "'");
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("Nao encontrei TREINAD.BLR"), std::string::npos) << out;
 }

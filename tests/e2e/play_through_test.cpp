@@ -54,20 +54,13 @@ std::string colourSequence(int fore, int back) {
 }
 
 struct Tmux : tmux_session::Session {
-    int starts = 0;          // games started so far
-    std::string dir;         // the game's working directory
-    std::string statusFile;  // the game's exit status
+    int starts = 0;                                  // games started so far
+    const ScratchDirectory scratch{"play"};          // the saves, gone with the test
+    const std::string dir = scratch.path;            // the game's working directory
+    const std::string statusFile = dir + "/status";  // the game's exit status
 
-    Tmux() : Session("play") {
-        char pattern[] = "/tmp/bolaro-play-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        dir = made != nullptr ? made : "/tmp";
-        statusFile = dir + "/status";
-    }
-    ~Tmux() {
-        command("kill-server");
-        runCommand("rm -rf '" + dir + "'");
-    }
+    Tmux() : Session("play") {}
+    ~Tmux() { command("kill-server"); }  // before the scratch directory goes
     // The game in a new window of 80 x 25, in the scratch directory; its status goes to a file.
     // Each start has a server of its own: a new one on the socket of a server still shutting
     // down could lose the commands sent to it.
@@ -124,6 +117,7 @@ bool isLiveRound(const std::string& s) { return contains(s, "ª JORNADA") && con
 TEST(PlayThroughTest, ANewGameIsPlayedSavedQuitAndLoadedInARealTerminal) {
     if (tmux_session::tmuxMissing()) GTEST_SKIP() << tmux_session::kNoTmux;
     Tmux tmux;
+    ASSERT_NE(tmux.dir, "");
     tmux.start();
     ASSERT_NE(tmux.advanceTo("Quer continuar"), "") << tmux.capture();
     tmux.send("N");

@@ -30,12 +30,6 @@ using tmux_session::readFile;
 
 bool fileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::string makeScratchDir() {
-    char pattern[] = "/tmp/bolaro-term-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? dir : "";
-}
-
 // What the key test shows: the reading counter and its bytes (row 5), the last command code (row 3).
 struct Reading {
     int count = 0;      // readings so far
@@ -62,14 +56,14 @@ Reading readingOf(const std::string& capture) {
 // Only this server is ever addressed, and it is killed at the end.
 struct TmuxServer {
     std::string name;  // the -L socket name
-    std::string dir;   // scratch directory: scripts, pids, statuses
+    const ScratchDirectory scratch{"term"};
+    const std::string dir = scratch.path;  // scratch directory: scripts, pids, statuses
     std::string terminalType;  // default-terminal: the TERM of the panes
     int windows = 0;   // windows started so far
 
     explicit TmuxServer(const std::string& type) : terminalType(type) {
         static int servers = 0;
         name = "bolaro-test-" + std::to_string(getpid()) + "-" + std::to_string(++servers);
-        dir = makeScratchDir();
     }
 
     ~TmuxServer() {
@@ -77,7 +71,6 @@ struct TmuxServer {
         socket = socket.substr(0, socket.find('\n'));
         command("kill-server");
         if (socket.find("/" + name) != std::string::npos) unlink(socket.c_str());  // tmux leaves it behind
-        if (!dir.empty()) runCommand("rm -rf '" + dir + "'");
     }
 
     std::string command(const std::string& args) const {
@@ -339,11 +332,11 @@ TEST(TerminalRestore, EveryWayOutLeavesTheTerminalInNormalMode) {
 // ----- no terminal
 
 TEST(TerminalStart, PipedOutputGetsOneLineAndStatusTwo) {
-    std::string dir = makeScratchDir();
+    const ScratchDirectory scratch("term");
+    const std::string& dir = scratch.path;
     int status = -1;
     runCommand("'" + bolaroBinary() + "' --keys > " + dir + "/out 2> " + dir + "/err < /dev/null", &status);
     std::string out = readFile(dir + "/out"), err = readFile(dir + "/err");
-    runCommand("rm -rf '" + dir + "'");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(out, "");
     ASSERT_FALSE(err.empty());

@@ -7,35 +7,13 @@
 
 namespace {
 
-// The dumps of a headless run, by their heading line ("--- screen 1 ---").
-struct Dumps {
-    std::vector<std::string> headings;           // in order of output
-    std::vector<std::vector<std::string>> rows;  // the 25 lines under each heading
-};
-
-Dumps dumpsOf(const std::string& out) {
-    Dumps d;
-    std::size_t start = 0;
-    while (start < out.size()) {
-        std::size_t end = out.find('\n', start);
-        if (end == std::string::npos) end = out.size();
-        std::string line = out.substr(start, end - start);
-        start = end + 1;
-        if (line.rfind("--- ", 0) == 0) {
-            d.headings.push_back(line);
-            d.rows.emplace_back();
-        } else if (!d.rows.empty()) {
-            d.rows.back().push_back(line);
-        }
-    }
-    return d;
-}
-
 using dumps::columns;
+using dumps::Dump;
 
-int indexOf(const Dumps& d, const std::string& heading) {
-    for (std::size_t i = 0; i < d.headings.size(); ++i)
-        if (d.headings[i] == heading) return static_cast<int>(i);
+// The place of the dump with this heading ("--- screen 1 ---") in the run's order, -1 for none.
+int indexOf(const std::vector<Dump>& d, const std::string& heading) {
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (d[i].heading == heading) return static_cast<int>(i);
     return -1;
 }
 
@@ -50,11 +28,11 @@ TEST(NewGameEndToEndTest, FromTheTitleThroughTheCoachEntryIntoTheFirstSeason) {
                                      "EOF\n",
                                  &status);
     EXPECT_EQ(status, 0);
-    Dumps d = dumpsOf(out);
+    const std::vector<Dump> d = dumps::dumpsOf(out);
 
     int question = indexOf(d, "--- screen 1 ---");
     ASSERT_GE(question, 0) << out;
-    const auto& first = d.rows[question];
+    const auto& first = d[question].rows;
     ASSERT_EQ(first.size(), 25u);
     EXPECT_EQ(first[24].rfind("Quer continuar um jogo? ", 0), 0u) << first[24];
     EXPECT_NE(first[2].find("┌"), std::string::npos) << "the logo on rows 3..14";
@@ -62,7 +40,7 @@ TEST(NewGameEndToEndTest, FromTheTitleThroughTheCoachEntryIntoTheFirstSeason) {
 
     int entry = indexOf(d, "--- screen 2 ---");
     ASSERT_GT(entry, question) << out;
-    const auto& names = d.rows[entry];
+    const auto& names = d[entry].rows;
     EXPECT_EQ(columns(names[2], 22, 4), "NOME");
     EXPECT_EQ(columns(names[2], 40, 6), "EQUIPA");
     EXPECT_EQ(columns(names[6], 22, 3), "Ana");
@@ -75,14 +53,14 @@ TEST(NewGameEndToEndTest, FromTheTitleThroughTheCoachEntryIntoTheFirstSeason) {
 
     // The season starts: its 3-second pause comes after the coach entry, on a cleared screen.
     int seasonStart = -1;
-    for (std::size_t i = entry; i < d.headings.size(); ++i)
-        if (d.headings[i].find(" 3000 ---") != std::string::npos && d.headings[i].rfind("--- wait ", 0) == 0) {
+    for (std::size_t i = entry; i < d.size(); ++i)
+        if (d[i].heading.find(" 3000 ---") != std::string::npos && d[i].heading.rfind("--- wait ", 0) == 0) {
             seasonStart = static_cast<int>(i);
             break;
         }
     ASSERT_GT(seasonStart, entry) << out;
-    for (const auto& row : d.rows[seasonStart]) EXPECT_EQ(row, std::string(80, ' '));
-    EXPECT_EQ(d.headings.back(), "--- attrs end ---");
+    for (const auto& row : d[seasonStart].rows) EXPECT_EQ(row, std::string(80, ' '));
+    EXPECT_EQ(d.back().heading, "--- attrs end ---");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "e2e/dumps.h"
 #include "test_support.h"
 
 namespace {
@@ -57,34 +57,27 @@ struct GoldenCase {
 };
 
 // The headings and the 25 lines under each, in the order the run wrote them.
-using Dumps = std::vector<std::pair<std::string, std::vector<std::string>>>;
+using Dumps = std::vector<dumps::Dump>;
 
 Dumps runScript(int seed, const std::string& script, int* status) {
     const std::string out = runCommand(bolaroBinary() + " --data " + sourceDir() + "/data --seed " +
                                            std::to_string(seed) + " --script - --trace-waits " +
                                            std::to_string(kTraceWaits) + " <<'EOF'\n" + script + "EOF\n",
                                        status);
-    Dumps dumps;
-    for (const std::string& line : splitLines(out)) {
-        if (line.rfind("--- ", 0) == 0)
-            dumps.emplace_back(line, std::vector<std::string>{});
-        else if (!dumps.empty())
-            dumps.back().second.push_back(line);
-    }
-    return dumps;
+    return dumps::dumpsOf(out);
 }
 
 const std::vector<std::string>* find(const Dumps& dumps, const std::string& heading) {
-    for (const auto& [h, rows] : dumps)
-        if (h == heading) return &rows;
+    for (const dumps::Dump& d : dumps)
+        if (d.heading == heading) return &d.rows;
     return nullptr;
 }
 
 // The heading of the nth traced wait of ms milliseconds ("--- wait 92 300 ---"), or "".
 std::string nthWait(const Dumps& dumps, int ms, int nth) {
     const std::string tail = " " + std::to_string(ms) + " ---";
-    for (const auto& entry : dumps) {
-        const std::string& h = entry.first;
+    for (const dumps::Dump& d : dumps) {
+        const std::string& h = d.heading;
         if (h.rfind("--- wait ", 0) == 0 && h.size() > tail.size() &&
             h.compare(h.size() - tail.size(), tail.size(), tail) == 0 && --nth == 0)
             return h;
@@ -94,7 +87,7 @@ std::string nthWait(const Dumps& dumps, int ms, int nth) {
 
 std::string headingsOf(const Dumps& dumps) {
     std::string all;
-    for (const auto& entry : dumps) all += entry.first + "\n";
+    for (const dumps::Dump& d : dumps) all += d.heading + "\n";
     return all;
 }
 

@@ -20,16 +20,11 @@
 #include "../global_reset.h"
 #include "core/game_state.h"
 #include "core/invariants.h"
-#include "core/office_state.h"
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/script_tokens.h"
-#include "screen/colours.h"
 #include "season/season.h"
 
 namespace fuzz_game {

@@ -256,16 +256,19 @@ void benchOf(int team, const SquadPlaces& squad) {
 // Strength changes of one player after a half.
 // A player who played tires (four times in ten he loses a point); one who sat out recovers a
 // point, a goalkeeper only four times in ten. Written without branches on who played: squads
-// mix them in no order a predictor could learn.
+// mix them in no order a predictor could learn. Draw is runRandomIntWhen or, for a run known
+// to be unwatched, unwatchedRandomIntIf: the loop over the squad asks only once.
+template <int (*Draw)(RandomRun&, bool, int)>
 void updatePlayerCondition(int player, RandomRun& draws) {
     Player& p = game.players[player];
+    const int strength = p.strength;
     const bool onPitch = p.onPitch == 1;
     const bool goalkeeper = playsAs(player, kGoalkeeper);
-    const bool belowTop = p.strength < kTopStrength;
-    const int r = runRandomIntWhen(draws, onPitch | (goalkeeper & belowTop), 10);
-    const bool tires = onPitch & (r <= 3) & (p.strength > 1);
-    const bool recovers = !onPitch & belowTop & (!goalkeeper | (r <= 3));
-    p.strength = static_cast<std::int16_t>(p.strength + recovers - tires);
+    const bool belowTop = strength < kTopStrength;
+    const bool low = Draw(draws, onPitch | (goalkeeper & belowTop), 10) <= 3;
+    const bool tires = onPitch & low & (strength > 1);
+    const bool recovers = !onPitch & belowTop & (!goalkeeper | low);
+    p.strength = static_cast<std::int16_t>(strength + recovers - tires);
 }
 
 void driftFinishing(RandomRun& draws) {
@@ -524,7 +527,11 @@ int drawScorer(int team) {
 
 void updateCondition(int team) {
     RandomRun draws = beginRandomRun();
-    for (const int player : squadPlayers(team)) updatePlayerCondition(player, draws);
+    if (draws.watched) {
+        for (const int player : squadPlayers(team)) updatePlayerCondition<runRandomIntWhen>(player, draws);
+    } else {
+        for (const int player : squadPlayers(team)) updatePlayerCondition<unwatchedRandomIntIf>(player, draws);
+    }
     for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
     endRandomRun(draws);
 }

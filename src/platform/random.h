@@ -61,17 +61,23 @@ inline int runRandomInt(RandomRun& run, int n) {
     run.state += kStep;
     return scaleTo(mix64(run.state), n);
 }
+// The draw of runRandomIntWhen below, for a loop that has asked once that its run is not watched
+// (run.watched is false), so that it does not ask again, and without the 0 when nothing is
+// drawn: what comes back then means nothing, for callers that read it only when they drew.
+inline int unwatchedRandomIntIf(RandomRun& run, bool draw, int n) {
+    using namespace random_detail;
+    const bool drawn = draw & (n >= 1);
+    const std::uint64_t next = run.state + kStep;
+    run.state += kStep & (0 - static_cast<std::uint64_t>(drawn));  // the step, or nothing
+    return scaleTo(mix64(next), n < 1 ? 1 : n);
+}
 // runRandomInt(run, n) when draw is true; otherwise 0, and nothing is drawn. It asks no branch
 // of its own (the state stays as it is when nothing is drawn), for callers whose condition
 // follows no pattern a branch predictor could learn: who is on the pitch, a random result.
 inline int runRandomIntWhen(RandomRun& run, bool draw, int n) {
-    using namespace random_detail;
-    if (run.watched) return draw ? watchedRandomInt(n) : 0;
+    if (run.watched) return draw ? random_detail::watchedRandomInt(n) : 0;
     const bool drawn = draw & (n >= 1);
-    const std::uint64_t next = run.state + kStep;
-    run.state += kStep & (0 - static_cast<std::uint64_t>(drawn));  // the step, or nothing
-    const int value = scaleTo(mix64(next), n < 1 ? 1 : n);
-    return value & -static_cast<int>(drawn);
+    return unwatchedRandomIntIf(run, draw, n) & -static_cast<int>(drawn);
 }
 // Uniform in [0, 1).
 double randomReal();

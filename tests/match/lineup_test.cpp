@@ -471,4 +471,30 @@ TEST_F(LineupTest, ConditionFallsWithPlayRisesWithRestAndFinishingDrifts) {
     }
 }
 
+// Unwatched, the condition update draws in one loop of its own; watched (the draws logged, not
+// scripted), one draw at a time. Both must leave the same strengths and finishing.
+TEST_F(LineupTest, ConditionIsTheSameWhetherTheDrawsAreWatchedOrNot) {
+    const char* positions[] = {"gr", "df", "md", "av", "gr"};
+    for (int i = 0; i < kMaxSquad; ++i) {
+        addPlayer(1, positions[i % 5], 1 + (i * 7) % 50);
+        atPlace(1, i + 1).onPitch = i % 3 != 0 ? 1 : 0;
+    }
+    const GameState before = game;
+    randomSeed(11);
+    for (int half = 0; half < 4; ++half) updateCondition(1);
+    const GameState unwatched = game;
+    const int next = randomInt(1000);
+
+    game = before;
+    randomSeed(11);
+    randomStartLog();
+    for (int half = 0; half < 4; ++half) updateCondition(1);
+    randomStopScript();
+    for (int p = 1; p <= kPlayerCount; ++p) {
+        EXPECT_EQ(game.players[p].strength, unwatched.players[p].strength) << "player " << p;
+        EXPECT_EQ(game.players[p].finishing, unwatched.players[p].finishing) << "player " << p;
+    }
+    EXPECT_EQ(randomInt(1000), next);
+}
+
 }  // namespace

@@ -65,6 +65,19 @@ TEST_F(RandomTest, ARunOfDrawsIsTheGeneratorsOwnDraws) {
     EXPECT_EQ(inRun, plain);
     EXPECT_EQ(randomInt(1000), after);
 
+    // The unwatched form draws the same; what it gives when it does not draw is not read.
+    randomSeed(5);
+    RandomRun unwatched = beginRandomRun();
+    ASSERT_FALSE(unwatched.watched);
+    std::vector<int> inUnwatchedRun;
+    for (int i = 0; i < 12; ++i) {
+        const int value = unwatchedRandomIntIf(unwatched, i % 3 != 0 || i % 2 == 0, i % 3 != 0 ? i + 1 : 7);
+        inUnwatchedRun.push_back(i % 3 != 0 || i % 2 == 0 ? value : 0);
+    }
+    endRandomRun(unwatched);
+    EXPECT_EQ(inUnwatchedRun, plain);
+    EXPECT_EQ(randomInt(1000), after);
+
     randomStartLog();
     randomQueueValues({4, 1});
     RandomRun watched = beginRandomRun();

@@ -145,21 +145,38 @@ struct AuctionResult {
     int buyer = 0;               // the club that made it
 };
 
+// The order in which the clubs are asked: every club once, each drawn again until one not yet
+// drawn comes up. The offers draw nothing, so the whole order is drawn first, from one run (see
+// RandomRun), with the same draws in the same order as asking each club in turn would make; the
+// loop writes every club it draws at the count and counts only the new ones, with no branch on
+// whether the club was drawn before (a club drawn again is written over by the next draw).
+struct AskingOrder {
+    int clubs[kTeamCount];  // the clubs in the order they are asked
+};
+
+AskingOrder drawAskingOrder() {
+    AskingOrder order;
+    std::uint8_t drawn[kTeamCount + 1] = {};  // 1: the club is in the order
+    int found = 0;
+    RandomRun draws = beginRandomRun();
+    while (found < kTeamCount) {
+        const int club = runRandomInt(draws, kTeamCount) + 1;
+        order.clubs[found] = club;
+        found += drawn[club] ^ 1;
+        drawn[club] = 1;
+    }
+    endRandomRun(draws);
+    return order;
+}
+
 // Every other club once, in random order; of two equal best offers the first one asked stands.
 // Nothing a bid reads changes while the clubs are asked: the book's sums serve every bidder.
 AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int32_t minimum, SquadBook& book) {
     AuctionResult result;
-    bool asked[kTeamCount + 1] = {};
     const bool computerSeller = !isHuman(seller);
     std::int32_t raisedFrom = minimum * 8 / 10;  // a computer seller takes this as the minimum
-    // The offers draw nothing, so the whole round of bids draws from one run (see RandomRun).
-    RandomRun draws = beginRandomRun();
-    for (int turn = 1; turn <= kTeamCount; ++turn) {
-        int club;
-        do {
-            club = runRandomInt(draws, kTeamCount) + 1;
-        } while (asked[club]);
-        asked[club] = true;
+    const AskingOrder order = drawAskingOrder();
+    for (const int club : order.clubs) {
         std::int32_t offer = 0;
         if (mayBid(club, seller, player, result.bestOffer, book)) offer = offerOf(club, player, price, book);
         offer = roundDownToHundreds(offer);
@@ -169,7 +186,6 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
             result.buyer = club;
         }
     }
-    endRandomRun(draws);
     return result;
 }
 

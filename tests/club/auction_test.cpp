@@ -2,6 +2,9 @@
 // asked, computer and human offers, the outcome and the list of the last transfers.
 #include "club/auction.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/rules.h"
@@ -250,6 +253,74 @@ TEST_F(AuctionTest, AHumanBidderWhoCannotPayThePriceIsNotAsked) {
     queueSale(0.0, 0, 0, {2});
     auctionPlayer(1, playerAt(1, 3), 10000);  // no key is given: asking would fail the test
     EXPECT_EQ(game.players[playerAt(1, 3)].lockRounds, 5);
+}
+
+// The clubs in the order asking each in turn gives: a club drawn again is drawn once more.
+std::vector<int> orderOfPlainRound(const std::function<int()>& drawClub) {
+    std::vector<bool> asked(kTeamCount + 1, false);
+    std::vector<int> order;
+    while (static_cast<int>(order.size()) < kTeamCount) {
+        int club;
+        do {
+            club = drawClub() + 1;
+        } while (asked[club]);
+        asked[club] = true;
+        order.push_back(club);
+    }
+    return order;
+}
+
+// Every other club has a human coach, who types 0 when asked: all 31 are asked, and the order of
+// the prompts is the order of the round. It must be the plain round's, with the same draws left
+// behind, both with values queued (clubs drawn again and again) and with the generator itself.
+TEST_F(AuctionTest, TheClubsAreAskedInTheOrderOfTheirDraws) {
+    for (const bool queued : {true, false}) {
+        resetEverything();
+        build();
+        for (int t = 2; t <= kTeamCount; ++t) makeHuman(t, "C" + std::to_string(t));
+        std::vector<int> expected;
+        std::size_t drawsOfRound = 0;
+        int nextDraw = -1;  // the generator's next draw after the round
+        if (queued) {
+            std::vector<double> values;
+            for (int k = 0; k < 40; ++k) values.push_back((k * 7) % 13);
+            values.push_back(31);
+            for (int club = 0; club < kTeamCount; ++club) values.push_back(club);
+            std::size_t next = 0;
+            expected = orderOfPlainRound([&]() { return static_cast<int>(values[next++]); });
+            drawsOfRound = next;
+            values.insert(values.begin(), {0.0, 0, 0});
+            randomQueueValues(values);
+            randomStartLog();
+        } else {
+            randomSeed(99);
+            randomReal();
+            randomInt(kClubsPerDivision);
+            randomInt(kClubsPerDivision);
+            expected = orderOfPlainRound([]() { return randomInt(kTeamCount); });
+            nextDraw = randomInt(1000);
+            randomSeed(99);
+        }
+        expected.erase(std::find(expected.begin(), expected.end(), 1));
+        std::vector<int> prompted;
+        hostTestSetKeySource([&]() {
+            std::string prompt = screenText(23, 4, 8);
+            prompted.push_back(std::stoi(prompt.substr(1, prompt.find(':') - 1)));
+            typeText("0");
+            pressKey("<Enter>");
+            return true;
+        });
+        auctionPlayer(1, playerAt(1, 3), 1000);
+        EXPECT_EQ(prompted, expected) << queued;
+        EXPECT_EQ(game.players[playerAt(1, 3)].lockRounds, 5);
+        if (queued) {
+            ASSERT_EQ(randomLog().size(), 3 + drawsOfRound);
+            for (std::size_t k = 3; k < randomLog().size(); ++k) EXPECT_EQ(randomLog()[k].range, kTeamCount);
+            randomStopScript();
+        } else {
+            EXPECT_EQ(randomInt(1000), nextDraw);
+        }
+    }
 }
 
 // The minimum is 1700; an offer of 1400 reaches 80% of it (1360).

@@ -271,9 +271,8 @@ void updatePlayerCondition(int player, RandomRun& draws) {
     p.strength = static_cast<std::int16_t>(strength + recovers - tires);
 }
 
-void driftFinishing(RandomRun& draws) {
-    int player = runRandomInt(draws, kPlayerCount) + 1;
-    int r = runRandomInt(draws, 3);
+// The finishing of the player drawn moves by 1 - r (r drawn from 0..2), within 0..5.0.
+void driftFinishingBy(int player, int r) {
     const double f = game.players[player].finishing + 1 - r;
     // Never below zero, without a branch (the compiler makes std::max(f, 0.0) one): a negative
     // f, its sign bit set, has all its bits cleared, which is +0.0. (f is never -0.0: a sum
@@ -281,6 +280,11 @@ void driftFinishing(RandomRun& draws) {
     const std::int64_t bits = std::bit_cast<std::int64_t>(f);
     const double floored = std::bit_cast<double>(bits & ~(bits >> 63));
     game.players[player].finishing = std::min(floored, kTopFinishing);
+}
+
+void driftFinishing(RandomRun& draws) {
+    const int player = runRandomInt(draws, kPlayerCount) + 1;
+    driftFinishingBy(player, runRandomInt(draws, 3));
 }
 
 }  // namespace
@@ -528,10 +532,16 @@ int drawScorer(int team) {
 void updateCondition(int team) {
     RandomRun draws = beginRandomRun();
     if (draws.watched) {
+        // Scripted or logged draws go to the generator one at a time.
         for (const int player : squadPlayers(team)) updatePlayerCondition<runRandomIntWhen>(player, draws);
+        for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
     } else {
         for (const int player : squadPlayers(team)) updatePlayerCondition<unwatchedRandomIntIf>(player, draws);
+        // The drifts' draws are known in number before any is made: worked out side by side.
+        std::uint32_t outputs[2 * kFinishingDrifts];
+        unwatchedRandomOutputs(draws, outputs);
+        for (int i = 0; i < kFinishingDrifts; ++i)
+            driftFinishingBy(scaleOutput(outputs[2 * i], kPlayerCount) + 1, scaleOutput(outputs[2 * i + 1], 3));
     }
-    for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
     endRandomRun(draws);
 }

@@ -79,6 +79,22 @@ inline int runRandomIntWhen(RandomRun& run, bool draw, int n) {
     const bool drawn = draw & (n >= 1);
     return unwatchedRandomIntIf(run, draw, n) & -static_cast<int>(drawn);
 }
+// The outputs of an unwatched run's next count draws, for a loop that knows how many it will
+// make before it makes any: each the high half of the generator's output, which scaleOutput
+// turns into the value runRandomInt would have drawn. Each depends only on how far the run
+// has gone, so the compiler may work out several at once.
+template <int count>
+inline void unwatchedRandomOutputs(RandomRun& run, std::uint32_t (&out)[count]) {
+    using namespace random_detail;
+    const std::uint64_t start = run.state;
+    for (int i = 0; i < count; ++i)
+        out[i] = static_cast<std::uint32_t>(mix64(start + static_cast<std::uint64_t>(i + 1) * kStep) >> 32);
+    run.state = start + static_cast<std::uint64_t>(count) * kStep;
+}
+// 0..n-1 from an output of unwatchedRandomOutputs, for n of 1 or more.
+inline int scaleOutput(std::uint32_t output, int n) {
+    return static_cast<int>((static_cast<std::uint64_t>(output) * static_cast<std::uint64_t>(n)) >> 32);
+}
 // Uniform in [0, 1).
 double randomReal();
 

@@ -1,6 +1,8 @@
 // The random generator: ranges, the fixed start-up state, seeding, the scripted mode.
 #include "platform/random.h"
 
+#include <cstdint>
+
 #include "test_support.h"
 
 namespace {
@@ -77,6 +79,20 @@ TEST_F(RandomTest, ARunOfDrawsIsTheGeneratorsOwnDraws) {
     endRandomRun(unwatched);
     EXPECT_EQ(inUnwatchedRun, plain);
     EXPECT_EQ(randomInt(1000), after);
+
+    // Outputs worked out in one go give the same draws, whatever the range, and leave the
+    // generator where the draws would.
+    randomSeed(5);
+    std::vector<int> oneByOne;
+    for (int i = 0; i < 12; ++i) oneByOne.push_back(randomInt(i % 4 == 0 ? 512 : i + 1));
+    const int afterOutputs = randomInt(1000);
+    randomSeed(5);
+    RandomRun batch = beginRandomRun();
+    std::uint32_t outputs[12];
+    unwatchedRandomOutputs(batch, outputs);
+    endRandomRun(batch);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(scaleOutput(outputs[i], i % 4 == 0 ? 512 : i + 1), oneByOne[i]) << "draw " << i;
+    EXPECT_EQ(randomInt(1000), afterOutputs);
 
     randomStartLog();
     randomQueueValues({4, 1});

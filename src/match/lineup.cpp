@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "match/share_division.h"
 #include "platform/random.h"
 
 namespace {
@@ -423,11 +424,10 @@ namespace {
 // runs past the last is never taken. One run covers most shares, so the length of a share,
 // which follows the players' finishing, seldom decides a branch.
 constexpr int kShareRun = 32;
-constexpr int kLongestShare = 100;  // a share is less than 100 entries
 struct ShareBuffer {
     // entry k is entries[k - 1]; read only where written. A share starts at kLastShareEntry at
     // the latest and takes at most the runs that cover the longest share.
-    std::int16_t entries[kLastShareEntry + (kLongestShare + kShareRun - 1) / kShareRun * kShareRun];
+    std::int16_t entries[kLastShareEntry + (kWholeShare + kShareRun - 1) / kShareRun * kShareRun];
     int end = 0;  // the entries the shares fill, at most kLastShareEntry
 };
 
@@ -443,7 +443,7 @@ int goalkeeperScorerOf(const int keepers[], int count) {
 void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
     std::int16_t* run = buffer.entries + buffer.end;
     for (int k = 0; k < kShareRun; ++k) run[k] = player;
-    for (int from = kShareRun; from < std::min(share, kLongestShare); from += kShareRun)
+    for (int from = kShareRun; from < std::min(share, kWholeShare); from += kShareRun)
         for (int k = 0; k < kShareRun; ++k) run[from + k] = player;
     buffer.end = std::min(buffer.end + share, kLastShareEntry);
 }
@@ -482,12 +482,24 @@ void buildScorerTable(int team) {
     // do the sums of the weights.
     const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
     std::int32_t pitchWeight = 0;
-    for (int i = 0; i < onPitch; ++i) pitchWeight += weights[i];
+    std::uint32_t spread = 0;
+    for (int i = 0; i < onPitch; ++i) {
+        pitchWeight += weights[i];
+        spread |= static_cast<std::uint32_t>(weights[i]);
+    }
+    const ShareDivision division = shareDivisionOf(pitchWeight, spread | static_cast<std::uint32_t>(pitchWeight));
 
-    // The shares by scoring weight, walked from the end of the squad.
+    // The shares by scoring weight, walked from the end of the squad, all by the multiplication
+    // or all by the division.
     ShareBuffer shares;
-    for (int i = onPitch - 1; i >= 0; --i)
-        appendShare(shares, std::max(0, 100 * weights[i] / (pitchWeight + 1)), static_cast<std::int16_t>(eleven[i]));
+    auto layShares = [&](auto shareOf) {
+        for (int i = onPitch - 1; i >= 0; --i)
+            appendShare(shares, shareOf(division, weights[i]), static_cast<std::int16_t>(eleven[i]));
+    };
+    if (division.multiplier != 0)
+        layShares(exactShareOf);
+    else
+        layShares(dividedShareOf);
 
     // Then, behind the shares, the four tickets of every outfield player counted from the front
     // of the table (the shares usually cover all of them), blank entries after both, and the

@@ -328,18 +328,28 @@ void fieldScorers(double forwardFinishing) {
 }
 
 TEST_F(LineupTest, ScorerTableWithoutFinishersHoldsFourEntriesPerOutfieldPlayer) {
-    fieldScorers(0.0);
-    randomQueueValues({0});  // the goalkeeper's Random(10) gives him entry 99
-    randomStartLog();
-    buildScorerTable(1);
-    ASSERT_EQ(randomLog().size(), 1u);
-    EXPECT_EQ(randomLog()[0].range, 10);
-    const Team& club = game.teams[1];
-    for (int i = 1; i <= 100; ++i) {
-        int expected = 0;
-        if (i <= 40) expected = club.squad[2 + (i - 1) / 4];
-        if (i == 99) expected = club.squad[1];
-        EXPECT_EQ(club.scorerTable[i], expected) << "entry " << i;
+    // No finishing, or a damaged record's negative strength that cancels the other weights out
+    // (-12 + 11: a divisor of 0): no shares, only the tickets.
+    for (const bool damaged : {false, true}) {
+        resetEverything();
+        fieldScorers(damaged ? 1.0 : 0.0);
+        if (damaged) {
+            atPlace(1, 11).strength = -1;
+            atPlace(1, 2).strength = 11;
+            atPlace(1, 2).finishing = 1.0;
+        }
+        randomQueueValues({0});  // the goalkeeper's Random(10) gives him entry 99
+        randomStartLog();
+        buildScorerTable(1);
+        ASSERT_EQ(randomLog().size(), 1u);
+        EXPECT_EQ(randomLog()[0].range, 10);
+        const Team& club = game.teams[1];
+        for (int i = 1; i <= 100; ++i) {
+            int expected = 0;
+            if (i <= 40) expected = club.squad[2 + (i - 1) / 4];
+            if (i == 99) expected = club.squad[1];
+            EXPECT_EQ(club.scorerTable[i], expected) << "entry " << i << (damaged ? " of the damaged squad" : "");
+        }
     }
 }
 

@@ -42,18 +42,38 @@ const PositionNeed kPositionNeeds[] = {
 static_assert(std::size(kPositionNeeds) == kPositionCount);
 
 // The bidding factor a squad size imposes, whatever the need; 0 = none. The second-division
-// clubs and below keep their own factor at 16 and 17 players.
+// clubs and below keep their own factor at 16 and 17 players. One entry for each squad size
+// from the first, in order, so that the size finds its entry.
 struct SquadSizeFactor {
     int squadCount;        // players in the bidder's squad
     double factor;         // the factor that replaces the worked-out one
     bool firstDivisionOnly;
 };
-const SquadSizeFactor kSquadSizeFactors[] = {
+constexpr SquadSizeFactor kSquadSizeFactors[] = {
     {14, 2.0, false},
     {15, 1.5, false},
     {16, 1.6, true},
     {17, 1.2, true},
 };
+constexpr bool sizesFollowOn() {
+    for (std::size_t k = 0; k < std::size(kSquadSizeFactors); ++k)
+        if (kSquadSizeFactors[k].squadCount != kSquadSizeFactors[0].squadCount + static_cast<int>(k)) return false;
+    return true;
+}
+static_assert(sizesFollowOn());
+
+// picked when pick holds, otherwise kept, without a jump (which a plain ?: on doubles compiles
+// to): for the bidders' choices, which follow no pattern a branch predictor could learn.
+double chooseReal(bool pick, double picked, double kept) {
+    const double choices[2] = {kept, picked};
+    return choices[pick];
+}
+
+// The same for whole numbers, where the compiler may otherwise jump too.
+std::int32_t chooseInt(bool pick, std::int32_t picked, std::int32_t kept) {
+    const std::int32_t mask = -static_cast<std::int32_t>(pick);
+    return (picked & mask) | (kept & ~mask);
+}
 
 std::int32_t roundDownToHundreds(std::int64_t amount) { return static_cast<std::int32_t>(amount / 100 * 100); }
 
@@ -129,11 +149,17 @@ void drawSaleScreen(int seller, int player, std::int32_t price, std::int32_t min
     setFullWindow();
 }
 
-// May the club be asked for an offer at all, with the best offer so far?
-bool mayBid(int club, int seller, int player, std::int32_t bestOffer, SquadBook& book) {
+// Whatever the offers before it, can the club bid? Not the seller, nor a club with a full squad,
+// nor one short of the price, which offers nothing. Worked out with no jump: which clubs these
+// are follows no pattern a branch predictor could learn.
+bool mayEverBid(int club, int seller, std::int32_t price) {
     const Team& bidder = game.teams[club];
-    if (club == seller || bidder.squadCount >= kFullSquadForBuying) return false;
-    if (bidder.money <= bestOffer) return false;
+    return (club != seller) & (bidder.squadCount < kFullSquadForBuying) & (bidder.money >= price);
+}
+
+// May a club that can bid at all be asked, with the best offer so far?
+bool mayBid(int club, int player, std::int32_t bestOffer, SquadBook& book) {
+    if (game.teams[club].money <= bestOffer) return false;
     // The squad is summed only for a foreign player: a club not asked need not be summed.
     return !(isForeigner(player, club) && sumsOf(book, club).foreigners >= kForeignersForBuying);
 }
@@ -151,7 +177,8 @@ struct AuctionResult {
 // loop writes every club it draws at the count and counts only the new ones, with no branch on
 // whether the club was drawn before (a club drawn again is written over by the next draw).
 struct AskingOrder {
-    int clubs[kTeamCount];  // the clubs in the order they are asked
+    int clubs[kTeamCount];  // the clubs in the order they are asked; the first count of them
+    int count = kTeamCount;
 };
 
 AskingOrder drawAskingOrder() {
@@ -169,22 +196,38 @@ AskingOrder drawAskingOrder() {
     return order;
 }
 
+// The clubs of the order that can bid at all, in that order: a club that cannot would offer
+// nothing, and nothing never wins (nor is it raised to the minimum, which is never below
+// kLowestSalary). Each club is written at the count and counted when it can bid, with no jump.
+static_assert(kLowestSalary * 8 / 10 > 0, "a computer seller never raises an offer of nothing");
+AskingOrder biddersOf(const AskingOrder& order, int seller, std::int32_t price) {
+    AskingOrder bidders;
+    bidders.count = 0;
+    for (const int club : order.clubs) {
+        bidders.clubs[bidders.count] = club;
+        bidders.count += mayEverBid(club, seller, price);
+    }
+    return bidders;
+}
+
 // Every other club once, in random order; of two equal best offers the first one asked stands.
 // Nothing a bid reads changes while the clubs are asked: the book's sums serve every bidder.
 AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int32_t minimum, SquadBook& book) {
     AuctionResult result;
     const bool computerSeller = !isHuman(seller);
     std::int32_t raisedFrom = minimum * 8 / 10;  // a computer seller takes this as the minimum
-    const AskingOrder order = drawAskingOrder();
-    for (const int club : order.clubs) {
+    const AskingOrder bidders = biddersOf(drawAskingOrder(), seller, price);
+    for (int k = 0; k < bidders.count; ++k) {
+        const int club = bidders.clubs[k];
         std::int32_t offer = 0;
-        if (mayBid(club, seller, player, result.bestOffer, book)) offer = offerOf(club, player, price, book);
+        if (mayBid(club, player, result.bestOffer, book)) offer = offerOf(club, player, price, book);
         offer = roundDownToHundreds(offer);
-        if (computerSeller && offer < minimum && offer >= raisedFrom) offer = minimum;
-        if (offer > result.bestOffer && offer >= minimum) {
-            result.bestOffer = offer;
-            result.buyer = club;
-        }
+        // Which offers are raised or lead follows no pattern a branch predictor could learn.
+        const bool raised = computerSeller & (offer < minimum) & (offer >= raisedFrom);
+        offer = raised ? minimum : offer;
+        const bool leads = (offer > result.bestOffer) & (offer >= minimum);
+        result.bestOffer = chooseInt(leads, offer, result.bestOffer);
+        result.buyer = chooseInt(leads, club, result.buyer);
     }
     return result;
 }
@@ -254,10 +297,12 @@ double biddingFactor(int bidder, int player, int need, const SquadSums& tally) {
     double edge = (diff + 50.0) / 50.0;
     factor = factor * edge * edge + 1.0;
     if (factor > 2.0) factor = 2.0;
-    int squadCount = game.teams[bidder].squadCount;
-    bool firstDivision = divisionOf(bidder) == 1;
-    for (const SquadSizeFactor& s : kSquadSizeFactors)
-        if (s.squadCount == squadCount && (firstDivision || !s.firstDivisionOnly)) factor = s.factor;
+    // A bidder has 14 to 17 players nearly always: only whether his size's factor holds varies.
+    const unsigned entry = static_cast<unsigned>(game.teams[bidder].squadCount - kSquadSizeFactors[0].squadCount);
+    if (entry < std::size(kSquadSizeFactors)) {
+        const SquadSizeFactor& s = kSquadSizeFactors[entry];
+        factor = chooseReal((divisionOf(bidder) == 1) | !s.firstDivisionOnly, s.factor, factor);
+    }
     return std::max(factor, 0.0);
 }
 
@@ -272,9 +317,8 @@ double computerOffer(int bidder, int player, std::int32_t price, const SquadSums
     if (!isForeigner(player, bidder)) offer *= 1.2;
     if (price > 100.0 * offer) return 0.0;
     std::int64_t spare = static_cast<std::int64_t>(game.teams[bidder].money) - price;
-    if (2.0 * (sumSalary + offer) > static_cast<double>(spare))
-        offer = static_cast<double>(spare / 2 - static_cast<std::int64_t>(sumSalary));
-    return offer;
+    const double affordable = static_cast<double>(spare / 2 - static_cast<std::int64_t>(sumSalary));
+    return chooseReal(2.0 * (sumSalary + offer) > static_cast<double>(spare), affordable, offer);
 }
 
 // computeOffer without its setFullWindow: the sale screen and a typed offer each leave the
@@ -282,9 +326,10 @@ double computerOffer(int bidder, int player, std::int32_t price, const SquadSums
 std::int32_t offerOf(int bidder, int player, std::int32_t price, SquadBook& book) {
     if (game.teams[bidder].money < price) return 0;
     double offer = isHuman(bidder) ? typedOffer(bidder) : computerOffer(bidder, player, price, sumsOf(book, bidder));
-    if (offer < 0.0) offer = 0.0;
-    if (offer > kHighestSalary) offer = kHighestSalary;
-    return roundDownToHundreds(static_cast<std::int64_t>(offer));
+    // Cut to whole units first: with whole bounds that gives the same as cutting after the
+    // bounds, and the bounds are then taken without a jump (an offer stays within a few
+    // thousand million either way, as the wage bills and the money are 32-bit).
+    return roundDownToHundreds(std::clamp<std::int64_t>(static_cast<std::int64_t>(offer), 0, kHighestSalary));
 }
 
 }  // namespace

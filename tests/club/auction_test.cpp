@@ -245,14 +245,22 @@ TEST_F(AuctionTest, AHumanBidderTypesHisOfferUnderTheSaleScreen) {
     EXPECT_EQ(game.teams[1].money, 10000);
 }
 
+// Asked, he offers 5000; not asked, he is given no key, and asking would fail the test.
 TEST_F(AuctionTest, AHumanBidderWhoCannotPayThePriceIsNotAsked) {
-    makeHuman(1, "Ana");
-    makeHuman(2, "Rui");
-    emptyEveryPurseBut({2});
-    game.teams[2].money = 9999;
-    queueSale(0.0, 0, 0, {2});
-    auctionPlayer(1, playerAt(1, 3), 10000);  // no key is given: asking would fail the test
-    EXPECT_EQ(game.players[playerAt(1, 3)].lockRounds, 5);
+    const std::int32_t purses[] = {9999, 10000, 0, -20000};
+    for (std::int32_t purse : purses) {
+        resetEverything();
+        build();
+        makeHuman(1, "Ana");
+        makeHuman(2, "Rui");
+        emptyEveryPurseBut({2});
+        game.teams[2].money = purse;
+        queueSale(0.0, 0, 0, {2});
+        if (purse >= 10000) answerKeys({"5000", "<Enter>"});
+        int player = playerAt(1, 3);
+        auctionPlayer(1, player, 10000);
+        EXPECT_EQ(clubOf(player), purse >= 10000 ? 2 : 1) << purse;
+    }
 }
 
 // The clubs in the order asking each in turn gives: a club drawn again is drawn once more.
@@ -270,14 +278,22 @@ std::vector<int> orderOfPlainRound(const std::function<int()>& drawClub) {
     return order;
 }
 
-// Every other club has a human coach, who types 0 when asked: all 31 are asked, and the order of
-// the prompts is the order of the round. It must be the plain round's, with the same draws left
-// behind, both with values queued (clubs drawn again and again) and with the generator itself.
+// Every other club has a human coach, who types 0 when asked: all 31 are asked but for three
+// that cannot bid (no money, less than the price, a full squad), and the order of the prompts is
+// the order of the round. It must be the plain round's, with the same draws left behind, both
+// with values queued (clubs drawn again and again) and with the generator itself.
 TEST_F(AuctionTest, TheClubsAreAskedInTheOrderOfTheirDraws) {
+    const int cannotBid[] = {5, 17, 9};
     for (const bool queued : {true, false}) {
         resetEverything();
         build();
         for (int t = 2; t <= kTeamCount; ++t) makeHuman(t, "C" + std::to_string(t));
+        game.teams[5].money = 0;
+        game.teams[17].money = 999;
+        for (int k = 17; k <= kFullSquadForBuying; ++k) {
+            game.teams[9].squad[k] = static_cast<std::int16_t>(400 + k);
+            game.teams[9].squadCount = static_cast<std::int16_t>(k);
+        }
         std::vector<int> expected;
         std::size_t drawsOfRound = 0;
         int nextDraw = -1;  // the generator's next draw after the round
@@ -302,6 +318,7 @@ TEST_F(AuctionTest, TheClubsAreAskedInTheOrderOfTheirDraws) {
             randomSeed(99);
         }
         expected.erase(std::find(expected.begin(), expected.end(), 1));
+        for (int club : cannotBid) expected.erase(std::find(expected.begin(), expected.end(), club));
         std::vector<int> prompted;
         hostTestSetKeySource([&]() {
             std::string prompt = screenText(23, 4, 8);
@@ -406,6 +423,9 @@ TEST_F(AuctionTest, SquadSizeSetsTheFactorOfAComputerBidder) {
         {2, 16, 4800},   // 1.6 in the first division
         {10, 16, 3300},  // its own: need 8, room 1: 1.125 -> 3375
         {2, 17, 3600},   // 1.2 in the first division
+        {10, 17, 3400},  // its own: need 7, room 1: 8/7 -> 3428
+        {2, 13, 3200},   // its own below 14: need 11, room 1: 12/11 -> 3272
+        {2, 18, 3500},   // and above 17 (asked directly): need 6, room 1: 7/6 -> 3500
     };
     int player = playerAt(1, 7);
     for (const Case& c : cases) {

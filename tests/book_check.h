@@ -6,15 +6,16 @@
 #include "club/squad_sums.h"
 #include "core/game_state.h"
 
-// Every sum the book holds is what a fresh walk over the squad gives now. Returns how many
-// clubs the book holds, so that a test can tell a book that was checked from an empty one.
-inline int expectBookIsTrue(const SquadBook& book) {
+// Every sum the book gives when asked (its strengths summed again where a match made them old)
+// is what a fresh walk over the squad gives now. Returns how many clubs the book holds, so that
+// a test can tell a book that was checked from an empty one.
+inline int expectBookIsTrue(SquadBook& book) {
     int summed = 0;
     for (int t = 1; t <= kTeamCount; ++t) {
         if (!book.summed[t]) continue;
         ++summed;
         const SquadSums fresh = sumSquad(t);
-        const SquadSums& kept = book.clubs[t];
+        const SquadSums& kept = sumsOf(book, t);
         EXPECT_EQ(kept.wages, fresh.wages) << t;
         EXPECT_EQ(kept.strengths, fresh.strengths) << t;
         EXPECT_EQ(kept.foreigners, fresh.foreigners) << t;

@@ -242,9 +242,9 @@ void showTransfer(int seller, int player, std::int32_t price, const AuctionResul
         writeNumber(result.bestOffer);
         gotoXY(1, 1);
     }
+    const TransferMark mark = markTransfer(seller, result.buyer, player);
     completeTransfer(seller, result.buyer, player, price, result.bestOffer);
-    squadChanged(book, seller);
-    squadChanged(book, result.buyer);
+    transferMade(book, mark);
     waitMs(kResultMs);
 }
 

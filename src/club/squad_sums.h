@@ -1,6 +1,7 @@
 // What the computer clubs' decisions and the auction read of a squad (the wage bill, the
 // strengths, the players and strengths of each position, the foreigners), summed in one walk,
-// and the book of those sums for every club over a match day's turns or a run of forced sales.
+// and the book of those sums for every club, kept from one match day to the next by the moves
+// that change them.
 // Called by the computer clubs' turn, the auction and the match day; calls core/ only.
 #pragma once
 
@@ -32,22 +33,52 @@ inline std::int32_t salaryPerStrength(const SquadSums& sums) {
 }
 
 // The sums of all 32 clubs, each taken the first time it is asked for. Whoever holds a book
-// keeps it true: a changed salary is added to its club's wages, a transfer sums both clubs
-// again (squadChanged), and after anything else that may change squads, salaries or strengths
-// (the office of a human coach, a match) the book is dropped. Nothing in it is global: a
-// match day's turns hand one book down to every club's turn and every auction they start.
+// keeps it true: a changed salary is added to its club's wages, a transfer moves the player's
+// share (transferMade), a match leaves everything but the strengths as it was (strengthsChanged),
+// and after anything else that may change squads, salaries or strengths (the office of a human
+// coach) the book is dropped. Nothing in it is global: a match day's turns hand one book down
+// to every club's turn and every auction they start, and on to the next day.
 struct SquadBook {
     OneBased<SquadSums, kTeamCount, "SquadBook.clubs"> clubs;  // by team index; valid where summed
     OneBased<bool, kTeamCount, "SquadBook.summed"> summed;     // clubs[t] holds team t's squad as it stands
+    // clubs[t] holds team t's squad but for its strengths, which a match changed since
+    OneBased<bool, kTeamCount, "SquadBook.strengthsOld"> strengthsOld;
 };
+
+// The strengths of the club's squad, the whole squad's and each position's, summed again into
+// sums (one walk, lighter than sumSquad's).
+void sumStrengths(int club, SquadSums& sums);
 
 // Inline, like the two above: the reviews and the bids ask it thousands of times a season.
 inline SquadSums& sumsOf(SquadBook& book, int club) {
     if (!book.summed[club]) {
         book.clubs[club] = sumSquad(club);
         book.summed[club] = true;
+        book.strengthsOld[club] = false;
+    } else if (book.strengthsOld[club]) {
+        sumStrengths(club, book.clubs[club]);
+        book.strengthsOld[club] = false;
     }
     return book.clubs[club];
 }
+// The players' strengths changed (a match was played) and nothing else the book holds did:
+// the strengths are summed again when next asked for, the rest is kept.
+void strengthsChanged(SquadBook& book);
 // The club's squad lost or gained a player: its sums are taken again when next asked for.
 void squadChanged(SquadBook& book, int club);
+
+// A transfer, noted just before it is made: the two squads' lengths and the player's salary.
+struct TransferMark {
+    int seller = 0;
+    int buyer = 0;
+    int player = 0;
+    int sellerCount = 0;         // the seller's squadCount before the transfer
+    int buyerCount = 0;          // the buyer's, likewise
+    std::uint16_t salary = 0;    // the player's salary at the seller's
+};
+TransferMark markTransfer(int seller, int buyer, int player);
+// After the transfer: the two clubs' sums lose and gain the player's share (his new salary at
+// the buyer's) instead of being taken again. Where that could differ from a fresh walk (the
+// transfer did not happen, a squad longer than kMaxSquad, a player listed twice), both are
+// taken again instead.
+void transferMade(SquadBook& book, const TransferMark& mark);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "club/squad_sums.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
@@ -43,8 +44,8 @@ void prepareClubs(int ties, SquadBook& book) {
         club(t).cupOpponent[round] = static_cast<std::int16_t>(cupOpponentOf(t));
         takeTurnAndPay(t, kCupDay, book);
     }
-    // The matches change the players' strength: the turns' book no longer holds.
-    book = SquadBook{};
+    // The matches change the players' strengths, and nothing else the turns' book holds.
+    strengthsChanged(book);
 }
 
 // True when none of the club's squad is in an eleven: a club out of the cup takes no turn on a

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "club/squad_sums.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
@@ -53,8 +54,8 @@ void playLeagueRound(int round, SquadBook& book) {
     autoSaveGame();
     clearLineups();
     playClubTurns(book);
-    // The matches change the players' strength: the turns' book no longer holds.
-    book = SquadBook{};
+    // The matches change the players' strengths, and nothing else the turns' book holds.
+    strengthsChanged(book);
     playMatches(round);
     waitMs(2000);
     showRoundTable();

@@ -94,4 +94,68 @@ TEST_F(SquadSumsTest, TheBookOfADayStaysTrueThroughTurnsTransfersAndForcedSales)
     EXPECT_GT(transfersLogged(), soldInTurns);
 }
 
+// A transfer moves the player's share from one club's sums to the other's, at his new salary,
+// and a foreigner at one club may be at home at the other. Where the shares could not add up to
+// a fresh walk (the transfer was refused, the player was listed twice), both clubs are summed
+// again.
+TEST_F(SquadSumsTest, ATransferMovesThePlayersShareOrHasBothClubsSummedAgain) {
+    struct Case {
+        const char* name;
+        bool foreignAtSeller;  // the player's nationality is the buyer's
+        bool buyerFull;        // the buyer has no room: the transfer is refused
+        bool listedTwice;      // the seller lists him at two places
+        bool kept;             // the book keeps both clubs' sums, moved by his share
+    };
+    const Case cases[] = {
+        {"a home player", false, false, false, true},
+        {"a foreigner who is at home at the buyer's", true, false, false, true},
+        {"a refused transfer", false, true, false, false},
+        {"a player listed twice", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        varyTheLeague();
+        const int seller = 9;
+        const int buyer = 20;
+        const int player = playerAt(seller, 4);
+        game.players[player].strength = 37;
+        game.players[player].salary = 1800;
+        if (c.foreignAtSeller) game.players[player].nationality = game.teams[buyer].nationality;
+        if (c.buyerFull) {
+            Team& full = game.teams[buyer];
+            while (full.squadCount < kMaxSquad) {
+                ++full.squadCount;
+                full.squad[full.squadCount] = full.squad[1];
+            }
+        }
+        if (c.listedTwice) game.teams[seller].squad[7] = static_cast<std::int16_t>(player);
+        SquadBook book;
+        sumsOf(book, seller);
+        sumsOf(book, buyer);
+        const TransferMark mark = markTransfer(seller, buyer, player);
+        completeTransfer(seller, buyer, player, 50000, 4200);
+        transferMade(book, mark);
+        EXPECT_EQ(book.summed[seller], c.kept);
+        EXPECT_EQ(book.summed[buyer], c.kept);
+        expectBookIsTrue(book);
+    }
+}
+
+// After a match only the strengths are summed again: the rest of what the book holds stands.
+TEST_F(SquadSumsTest, AfterAMatchTheBookSumsOnlyTheStrengthsAgain) {
+    varyTheLeague();
+    SquadBook book;
+    const std::int32_t wages = sumsOf(book, 5).wages;
+    for (int k = 1; k <= game.teams[5].squadCount; ++k) game.players[playerAt(5, k)].strength += 1;
+    strengthsChanged(book);
+    game.players[playerAt(5, 1)].salary += 700;  // only a review would change it, through the book
+    EXPECT_EQ(sumsOf(book, 5).wages, wages);
+    EXPECT_FALSE(book.summed[6]);
+    strengthsChanged(book);
+    EXPECT_FALSE(book.summed[6]);  // a club not summed stays so
+    game.players[playerAt(5, 1)].salary -= 700;
+    EXPECT_EQ(expectBookIsTrue(book), 1);
+}
+
 }  // namespace

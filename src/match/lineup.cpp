@@ -134,29 +134,30 @@ void readSquad(int team, SquadPlaces& squad) {
 struct StrongestCandidates {
     int goalkeeper = -1;         // index of the goalkeeper to field; -1 = none with a strength of 1 or more
     int goalkeeperStrength = 0;  // his strength
-    int outfield[kMaxSquad];     // indexes of the outfield players, strongest first
+    int places[kMaxSquad];       // indexes of the outfield players, in squad order
+    int order[kMaxSquad];        // places[order[r]] is the r-th strongest of them
     int count = 0;               // outfield players gathered
 };
 
 void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
-    int places[kMaxSquad] = {};     // the outfield players' indexes, in squad order
-    int strengths[kMaxSquad] = {};  // their strengths
+    int strengths[kMaxSquad] = {};  // the outfield players' strengths, in squad order
     int count = 0;
-    // Every place is written and only the count tells who is kept (see orderByKey).
+    // Every place is written and only the count tells who is kept (see orderByKey). Where the
+    // goalkeepers stand follows no order a predictor could learn: anyone else counts as a
+    // goalkeeper of strength 0, whom no comparison takes.
     for (int i = 0; i < squad.count; ++i) {
         const int s = squad.strength[i];
         const bool fit = s >= 1;
         const bool keeper = squad.position[i] == kGk;
-        const bool strongerKeeper = fit & keeper & (s > found.goalkeeperStrength);
+        const int keeperStrength = s * (fit & keeper);
+        const bool strongerKeeper = keeperStrength > found.goalkeeperStrength;
         found.goalkeeper = strongerKeeper ? i : found.goalkeeper;
-        found.goalkeeperStrength = strongerKeeper ? s : found.goalkeeperStrength;
-        places[count] = i;
+        found.goalkeeperStrength = strongerKeeper ? keeperStrength : found.goalkeeperStrength;
+        found.places[count] = i;
         strengths[count] = s;
         count += fit & !keeper;
     }
-    int order[kMaxSquad];
-    orderByKey(strengths, count, order);
-    for (int r = 0; r < count; ++r) found.outfield[r] = places[order[r]];
+    orderByKey(strengths, count, found.order);
     found.count = count;
 }
 
@@ -178,7 +179,7 @@ void fieldStrongest(SquadPlaces& squad, const StrongestCandidates& found) {
     // Who is passed over depends on nationalities in no order a predictor could learn: the
     // flags are written either way, to 1 or to what they were.
     for (int r = 0; r < found.count && onField != kElevenSize; ++r) {
-        const int i = found.outfield[r];
+        const int i = found.places[found.order[r]];
         const bool foreign = squad.foreign[i];
         const bool fielded = !(foreign & (foreigners == kMaxForeigners));
         Player& p = game.players[squad.player[i]];

@@ -88,6 +88,9 @@ void clearSquadOnPitch(int team) {
 // they hold (a damaged record's strength, say), get a key below every real one.
 constexpr int kKeyLimit = 1 << 16;
 static_assert(kMaxSquad <= 32);
+// The keys' arrays start as copies of this table instead of being cleared: the compiler clears
+// an array of this size with a string instruction, whose start costs more than the copy.
+constexpr int kNoKeys[kMaxSquad] = {};
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     int unique[kMaxSquad];
     for (int j = 0; j < kMaxSquad; ++j) {
@@ -103,14 +106,16 @@ void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
 
 // A club's squad as the strongest eleven and the bench read it, taken in one walk: by squad
 // place (index 0 for place 1), the player and what the choices look at. Fielding a player sets
-// his flag here as well as in his record, so the bench reads the eleven just chosen.
+// his flag here as well as in his record, so the bench reads the eleven just chosen. Only the
+// places below count are written and read: clearing the rest would cost a string instruction
+// at every choice.
 struct SquadPlaces {
-    int count = 0;                    // squad places 1..count
-    int player[kMaxSquad] = {};       // player index
-    int strength[kMaxSquad] = {};     // his strength
-    PositionIndex position[kMaxSquad] = {};
-    bool foreign[kMaxSquad] = {};     // not of the club's nationality
-    bool onPitch[kMaxSquad] = {};     // his onPitch flag is 1
+    int count = 0;                  // squad places 1..count
+    int player[kMaxSquad];          // player index
+    int strength[kMaxSquad];        // his strength
+    PositionIndex position[kMaxSquad];
+    bool foreign[kMaxSquad];        // not of the club's nationality
+    bool onPitch[kMaxSquad];        // his onPitch flag is 1
 };
 
 void readSquad(int team, SquadPlaces& squad) {
@@ -140,7 +145,8 @@ struct StrongestCandidates {
 };
 
 void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
-    int strengths[kMaxSquad] = {};  // the outfield players' strengths, in squad order
+    int strengths[kMaxSquad];  // the outfield players' strengths, in squad order
+    std::copy_n(kNoKeys, kMaxSquad, strengths);
     int count = 0;
     // Every place is written and only the count tells who is kept (see orderByKey). Where the
     // goalkeepers stand follows no order a predictor could learn: anyone else counts as a
@@ -227,8 +233,9 @@ void benchOf(int team, const SquadPlaces& squad) {
     // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
     // instead of a walk over every strength and position); the foreigners of the eleven are
     // counted in the same walk. A player of no known position never sits on the bench.
-    int places[kMaxSquad] = {};
-    int keys[kMaxSquad] = {};
+    int places[kMaxSquad];  // read only where written
+    int keys[kMaxSquad];
+    std::copy_n(kNoKeys, kMaxSquad, keys);
     int count = 0;
     int foreigners = 0;
     for (int i = 0; i < squad.count; ++i) {

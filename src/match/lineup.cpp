@@ -155,7 +155,7 @@ void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
         const int s = squad.strength[i];
         const bool fit = s >= 1;
         const bool keeper = squad.position[i] == kGk;
-        const int keeperStrength = s * (fit & keeper);
+        const int keeperStrength = s * keeper;  // one below 1 is never above the best so far
         const bool strongerKeeper = keeperStrength > found.goalkeeperStrength;
         found.goalkeeper = strongerKeeper ? i : found.goalkeeper;
         found.goalkeeperStrength = strongerKeeper ? keeperStrength : found.goalkeeperStrength;

@@ -2,6 +2,7 @@
 // scorer tables and the players' condition after a half.
 #include "match/lineup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,6 +95,51 @@ TEST_F(LineupTest, StrongestElevenWithAForeignGoalkeeperTakesThreeForeignOutfiel
     EXPECT_EQ(placesOnPitch(1), (std::vector<int>{1, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14}));
     EXPECT_EQ(game.teams[1].defence, 180);
     EXPECT_EQ(game.teams[1].attack, 161);
+}
+
+TEST_F(LineupTest, StrongestElevenFieldsTheFirstGoalkeeperOfTheHighestStrength) {
+    // Defenders of 20 at every place but the goalkeepers'; a goalkeeper below strength 1 never
+    // plays, whatever the place or the others around him.
+    struct Keeper {
+        int place, strength;
+    };
+    struct Case {
+        int squadSize;
+        std::vector<Keeper> keepers;
+        int expectedPlace;  // 0: no goalkeeper on the pitch
+    };
+    const Case cases[] = {
+        {14, {{1, 20}, {5, 30}, {9, 30}}, 5},
+        {14, {{3, 30}, {14, 29}}, 3},
+        {14, {{2, 0}, {7, -5}}, 0},
+        {14, {{2, -5}, {7, 7}}, 7},
+        {12, {}, 0},
+        {kMaxSquad, {{19, 30}, {20, 40}, {21, 40}}, 20},
+        {kMaxSquad, {{1, 32767}, {21, 50}}, 1},  // a damaged record's strength
+    };
+    for (const Case& c : cases) {
+        resetGameState();
+        int keeperStrength = 0;
+        for (int place = 1; place <= c.squadSize; ++place) {
+            const auto keeper = std::find_if(c.keepers.begin(), c.keepers.end(), [&](const Keeper& k) { return k.place == place; });
+            if (keeper == c.keepers.end()) {
+                addPlayer(1, "df", 20);
+                continue;
+            }
+            addPlayer(1, "gr", keeper->strength);
+            if (place == c.expectedPlace) keeperStrength = keeper->strength;
+        }
+        selectStrongestEleven(1);
+        std::vector<int> keepersOnPitch;
+        for (const int place : placesOnPitch(1))
+            if (atPlace(1, place).position.chars[0] == 'g') keepersOnPitch.push_back(place);
+        EXPECT_EQ(keepersOnPitch, c.expectedPlace == 0 ? std::vector<int>{} : std::vector<int>{c.expectedPlace})
+            << "squad of " << c.squadSize;
+        // Ten defenders with a goalkeeper, eleven without; the club's record keeps 16 bits.
+        const int defenders = c.expectedPlace == 0 ? 11 : 10;
+        EXPECT_EQ(game.teams[1].defence, static_cast<std::int16_t>(elevenDefence(keeperStrength, 20 * defenders, 0, 0)))
+            << "squad of " << c.squadSize;
+    }
 }
 
 TEST_F(LineupTest, ElevenStrengthFormulaTruncatesTheSums) {

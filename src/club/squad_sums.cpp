@@ -56,8 +56,10 @@ void sumStrengths(int club, SquadSums& sums) {
 
 void squadChanged(SquadBook& book, int club) { book.summed[club] = false; }
 
+void strengthsChanged(SquadBook& book, int club) { book.strengthsOld[club] = book.summed[club]; }
+
 void strengthsChanged(SquadBook& book) {
-    for (int t = 1; t <= kTeamCount; ++t) book.strengthsOld[t] = book.summed[t];
+    for (int t = 1; t <= kTeamCount; ++t) strengthsChanged(book, t);
 }
 
 namespace {

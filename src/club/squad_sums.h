@@ -62,7 +62,8 @@ inline SquadSums& sumsOf(SquadBook& book, int club) {
     return book.clubs[club];
 }
 // The players' strengths changed (a match was played) and nothing else the book holds did:
-// the strengths are summed again when next asked for, the rest is kept.
+// the strengths are summed again when next asked for, the rest is kept. For one club, or for all.
+void strengthsChanged(SquadBook& book, int club);
 void strengthsChanged(SquadBook& book);
 // The club's squad lost or gained a player: its sums are taken again when next asked for.
 void squadChanged(SquadBook& book, int club);

@@ -44,8 +44,6 @@ void prepareClubs(int ties, SquadBook& book) {
         club(t).cupOpponent[round] = static_cast<std::int16_t>(cupOpponentOf(t));
         takeTurnAndPay(t, kCupDay, book);
     }
-    // The matches change the players' strengths, and nothing else the turns' book holds.
-    strengthsChanged(book);
 }
 
 // True when none of the club's squad is in an eleven: a club out of the cup takes no turn on a
@@ -58,10 +56,14 @@ bool fieldsNobody(int team) {
 
 // The players' condition of the clubs playing, then every club's scorer table. A side without
 // an eleven has no shares, tickets or goalkeeper to draw: its table is all blank, written here
-// without the work of building it.
-void prepareElevens() {
+// without the work of building it. Only the strengths of the clubs playing change, and nothing
+// else the turns' book holds: the other clubs' sums stand for the forced sales and the next day.
+void prepareElevens(SquadBook& book) {
     for (int t = 1; t <= kTeamCount; ++t) {
-        if (club(t).cupStatus > 0) updateCondition(t);
+        if (club(t).cupStatus > 0) {
+            updateCondition(t);
+            strengthsChanged(book, t);
+        }
         if (club(t).cupStatus <= 0 && fieldsNobody(t))
             club(t).scorerTable = {};
         else
@@ -119,7 +121,7 @@ void playCupFirstLeg(int ties, SquadBook& book) {
     showCupTies(1, CupTiesMode::preMatch);
     simulateCupLeg();
     spreadCupGoalMinutes();
-    prepareElevens();
+    prepareElevens(book);
     showZeroScores();
     showFirstLegLive();
     showScorersAfter(ties, 5000);
@@ -133,7 +135,7 @@ void playCupSecondLeg(int ties, SquadBook& book) {
     showCupTies(2, CupTiesMode::preMatch);
     simulateCupLeg();
     spreadCupGoalMinutes();
-    prepareElevens();
+    prepareElevens(book);
     showZeroScores();
     showSecondLegLive();
     showCupQualifiers();

@@ -183,6 +183,7 @@ TEST_F(CupDayTest, ForcedSalesAfterACupDayFollowTheGuardOfTheDay) {
 
 // The book a cup day leaves for the next day's turns: every squad it holds as the ties and the
 // forced sales left it, never the sums the turns took before the matches changed the strengths.
+// It comes to the day holding every club, those out of the cup too, whose sums stand.
 TEST_F(CupDayTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
     drawRound(oddClubs(), 8);
     game.teams[5].squadCount = 15;
@@ -190,9 +191,10 @@ TEST_F(CupDayTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
     game.economyFactor = 1.0;
     game.currentRound = 6;
     SquadBook book;
+    for (int t = 1; t <= kTeamCount; ++t) sumsOf(book, t);
     playCupSecondLeg(8, book);
-    const int summed = expectBookIsTrue(book);
-    EXPECT_GT(summed, 0) << "the auction of the forced sale sums the bidders' squads";
+    EXPECT_EQ(expectBookIsTrue(book), kTeamCount);
+    EXPECT_LT(game.teams[5].squadCount, 15) << "the forced sale took place";
 }
 
 TEST_F(CupDayTest, TheFinalConcernsTheFinalistsAndRestsThePlayersLeftOut) {

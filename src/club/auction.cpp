@@ -242,9 +242,9 @@ void showTransfer(int seller, int player, std::int32_t price, const AuctionResul
         writeNumber(result.bestOffer);
         gotoXY(1, 1);
     }
-    const TransferMark mark = markTransfer(seller, result.buyer, player);
-    completeTransfer(seller, result.buyer, player, price, result.bestOffer);
-    transferMade(book, mark);
+    const std::uint16_t formerSalary = game.players[player].salary;
+    if (completeTransfer(seller, result.buyer, player, price, result.bestOffer))
+        transferMade(book, seller, result.buyer, player, formerSalary);
     waitMs(kResultMs);
 }
 
@@ -342,13 +342,13 @@ std::int32_t computeOffer(int bidder, int player, std::int32_t price) {
     return offerOf(bidder, player, price, book);
 }
 
-void completeTransfer(int seller, int buyer, int player, std::int32_t price, std::int32_t salary) {
+bool completeTransfer(int seller, int buyer, int player, std::int32_t price, std::int32_t salary) {
     Team& from = game.teams[seller];
     Team& to = game.teams[buyer];
     int place = 0;
     for (int k = 1; k <= from.squadCount; ++k)
         if (from.squad[k] == player) place = k;
-    if (place == 0 || to.squadCount >= kMaxSquad) return;  // not his club, or no room: nothing moves
+    if (place == 0 || to.squadCount >= kMaxSquad) return false;  // not his club, or no room: nothing moves
 
     ++to.squadCount;
     to.squad[to.squadCount] = static_cast<std::int16_t>(player);
@@ -373,6 +373,7 @@ void completeTransfer(int seller, int buyer, int player, std::int32_t price, std
     record.fromTeam = from.name;
     record.toTeam = to.name;
     record.price = salary;
+    return true;
 }
 
 void auctionPlayer(int seller, int player, std::int32_t askingPrice, SquadBook& book) {

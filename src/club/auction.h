@@ -22,5 +22,6 @@ std::int32_t computeOffer(int bidder, int player, std::int32_t price);
 // strengths add up to 0.
 std::int32_t salaryPerStrength(int team);
 // Moves the player from seller to buyer at that salary, the price from buyer to seller, and
-// logs the transfer in the list of the last 15.
-void completeTransfer(int seller, int buyer, int player, std::int32_t price, std::int32_t salary);
+// logs the transfer in the list of the last 15. False, and nothing changed, when he is not the
+// seller's or the buyer has no room.
+bool completeTransfer(int seller, int buyer, int player, std::int32_t price, std::int32_t salary);

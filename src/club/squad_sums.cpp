@@ -1,7 +1,17 @@
-// The squad sums of a club and the book of them that a match day's turns share.
+// The squad sums of a club and the book of them that the match days' turns share.
 #include "club/squad_sums.h"
 
 #include <cstdint>
+
+namespace {
+
+// Adds the amount to the position's sum. Each position's sum is in a register of its own and
+// added to without a branch (positions follow no order in a squad); no position adds nothing.
+void addToPosition(int sums[kPositionCount], PositionIndex position, int amount) {
+    for (int i = 0; i < kPositionCount; ++i) sums[i] += amount & -static_cast<int>(position == i);
+}
+
+}  // namespace
 
 SquadSums sumSquad(int club) {
     const Team& team = game.teams[club];
@@ -12,8 +22,7 @@ SquadSums sumSquad(int club) {
     std::int32_t wages = 0;
     std::int64_t strengths = 0;
     int foreigners = 0;
-    // Each position's count and strengths in a register of its own, added to without a branch
-    // (positions follow no order in a squad) and without going through memory.
+    // Each position's count and strengths (addToPosition), without going through memory.
     int counts[kPositionCount] = {};
     int strengthSums[kPositionCount] = {};
     for (const int player : players) {
@@ -21,11 +30,8 @@ SquadSums sumSquad(int club) {
         wages += p.salary;
         strengths += p.strength;
         const PositionIndex position = positionIndexOf(player);
-        for (int i = 0; i < kPositionCount; ++i) {
-            const bool here = position == i;
-            counts[i] += here;
-            strengthSums[i] += p.strength & -static_cast<int>(here);
-        }
+        addToPosition(counts, position, 1);
+        addToPosition(strengthSums, position, p.strength);
         // Added, not branched on: who is a foreigner follows no pattern.
         foreigners += (position != kNoPosition) & (nationalityNumber(p.nationality) != home);
     }
@@ -47,8 +53,7 @@ void sumStrengths(int club, SquadSums& sums) {
     for (const int player : squadPlayers(club)) {
         const int strength = game.players[player].strength;
         strengths += strength;
-        const PositionIndex position = positionIndexOf(player);
-        for (int i = 0; i < kPositionCount; ++i) strengthSums[i] += strength & -static_cast<int>(position == i);
+        addToPosition(strengthSums, positionIndexOf(player), strength);
     }
     sums.strengths = strengths;
     for (int i = 0; i < kPositionCount; ++i) sums.strengthSums[i] = strengthSums[i];
@@ -85,25 +90,13 @@ void addShare(SquadSums& sums, int club, int player, std::int32_t salary, int si
 
 }  // namespace
 
-TransferMark markTransfer(int seller, int buyer, int player) {
-    return {seller, buyer, player, game.teams[seller].squadCount, game.teams[buyer].squadCount,
-            game.players[player].salary};
-}
-
-void transferMade(SquadBook& book, const TransferMark& mark) {
-    const Team& seller = game.teams[mark.seller];
-    const Team& buyer = game.teams[mark.buyer];
-    // The shares add up to a fresh walk only when the walks cover both squads whole, before and
-    // after, and the player was listed once, at the seller's.
-    const bool moved = seller.squadCount == mark.sellerCount - 1 && buyer.squadCount == mark.buyerCount + 1;
-    const bool whole = mark.sellerCount <= kMaxSquad && mark.buyerCount >= 0 && buyer.squadCount <= kMaxSquad;
-    if (!moved || !whole || mark.seller == mark.buyer || placesHolding(mark.seller, mark.player) != 0 ||
-        placesHolding(mark.buyer, mark.player) != 1) {
-        squadChanged(book, mark.seller);
-        squadChanged(book, mark.buyer);
+void transferMade(SquadBook& book, int seller, int buyer, int player, std::uint16_t formerSalary) {
+    // The shares add up to a fresh walk when the player is now listed once, at the buyer's.
+    if (seller == buyer || placesHolding(seller, player) != 0 || placesHolding(buyer, player) != 1) {
+        squadChanged(book, seller);
+        squadChanged(book, buyer);
         return;
     }
-    if (book.summed[mark.seller]) addShare(book.clubs[mark.seller], mark.seller, mark.player, mark.salary, -1);
-    if (book.summed[mark.buyer])
-        addShare(book.clubs[mark.buyer], mark.buyer, mark.player, game.players[mark.player].salary, +1);
+    if (book.summed[seller]) addShare(book.clubs[seller], seller, player, formerSalary, -1);
+    if (book.summed[buyer]) addShare(book.clubs[buyer], buyer, player, game.players[player].salary, +1);
 }

@@ -68,18 +68,8 @@ void strengthsChanged(SquadBook& book);
 // The club's squad lost or gained a player: its sums are taken again when next asked for.
 void squadChanged(SquadBook& book, int club);
 
-// A transfer, noted just before it is made: the two squads' lengths and the player's salary.
-struct TransferMark {
-    int seller = 0;
-    int buyer = 0;
-    int player = 0;
-    int sellerCount = 0;         // the seller's squadCount before the transfer
-    int buyerCount = 0;          // the buyer's, likewise
-    std::uint16_t salary = 0;    // the player's salary at the seller's
-};
-TransferMark markTransfer(int seller, int buyer, int player);
-// After the transfer: the two clubs' sums lose and gain the player's share (his new salary at
-// the buyer's) instead of being taken again. Where that could differ from a fresh walk (the
-// transfer did not happen, a squad longer than kMaxSquad, a player listed twice), both are
-// taken again instead.
-void transferMade(SquadBook& book, const TransferMark& mark);
+// After a transfer that moved the player (completeTransfer) at a new salary: the two clubs'
+// sums lose and gain his share instead of being taken again. Where that could differ from a
+// fresh walk (a player listed twice, which no game the rules made or a file loaded holds), both
+// are taken again instead.
+void transferMade(SquadBook& book, int seller, int buyer, int player, std::uint16_t formerSalary);

@@ -92,9 +92,7 @@ inline void unwatchedRandomOutputs(RandomRun& run, std::uint32_t (&out)[count]) 
     run.state = start + static_cast<std::uint64_t>(count) * kStep;
 }
 // 0..n-1 from an output of unwatchedRandomOutputs, for n of 1 or more.
-inline int scaleOutput(std::uint32_t output, int n) {
-    return static_cast<int>((static_cast<std::uint64_t>(output) * static_cast<std::uint64_t>(n)) >> 32);
-}
+inline int scaleOutput(std::uint32_t output, int n) { return random_detail::scaleTo(std::uint64_t{output} << 32, n); }
 // Uniform in [0, 1).
 double randomReal();
 

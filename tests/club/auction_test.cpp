@@ -473,7 +473,7 @@ TEST_F(AuctionTest, ATransferMovesThePlayerAndTheMoneyAndIsLogged) {
     int player = playerAt(1, 5);
     int after = playerAt(1, 6);
     game.players[player].strength = 31;
-    completeTransfer(1, 2, player, 40000, 3200);
+    EXPECT_TRUE(completeTransfer(1, 2, player, 40000, 3200));
     EXPECT_EQ(game.teams[1].squadCount, 15);
     EXPECT_EQ(game.teams[1].squad[5], after);  // the later players move up
     EXPECT_EQ(game.teams[2].squadCount, 17);

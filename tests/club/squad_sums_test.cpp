@@ -95,22 +95,23 @@ TEST_F(SquadSumsTest, TheBookOfADayStaysTrueThroughTurnsTransfersAndForcedSales)
 }
 
 // A transfer moves the player's share from one club's sums to the other's, at his new salary,
-// and a foreigner at one club may be at home at the other. Where the shares could not add up to
-// a fresh walk (the transfer was refused, the player was listed twice), both clubs are summed
-// again.
+// and a foreigner at one club may be at home at the other. A refused transfer changes nothing,
+// and the book keeps what it holds. Where the shares could not add up to a fresh walk (the
+// player was listed twice), both clubs are summed again.
 TEST_F(SquadSumsTest, ATransferMovesThePlayersShareOrHasBothClubsSummedAgain) {
     struct Case {
         const char* name;
         bool foreignAtSeller;  // the player's nationality is the buyer's
         bool buyerFull;        // the buyer has no room: the transfer is refused
         bool listedTwice;      // the seller lists him at two places
-        bool kept;             // the book keeps both clubs' sums, moved by his share
+        bool moves;            // completeTransfer moves him
+        bool kept;             // the book keeps both clubs' sums
     };
     const Case cases[] = {
-        {"a home player", false, false, false, true},
-        {"a foreigner who is at home at the buyer's", true, false, false, true},
-        {"a refused transfer", false, true, false, false},
-        {"a player listed twice", false, false, true, false},
+        {"a home player", false, false, false, true, true},
+        {"a foreigner who is at home at the buyer's", true, false, false, true, true},
+        {"a refused transfer", false, true, false, false, true},
+        {"a player listed twice", false, false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,9 +134,10 @@ TEST_F(SquadSumsTest, ATransferMovesThePlayersShareOrHasBothClubsSummedAgain) {
         SquadBook book;
         sumsOf(book, seller);
         sumsOf(book, buyer);
-        const TransferMark mark = markTransfer(seller, buyer, player);
-        completeTransfer(seller, buyer, player, 50000, 4200);
-        transferMade(book, mark);
+        const std::uint16_t formerSalary = game.players[player].salary;
+        const bool moved = completeTransfer(seller, buyer, player, 50000, 4200);
+        EXPECT_EQ(moved, c.moves);
+        if (moved) transferMade(book, seller, buyer, player, formerSalary);
         EXPECT_EQ(book.summed[seller], c.kept);
         EXPECT_EQ(book.summed[buyer], c.kept);
         expectBookIsTrue(book);

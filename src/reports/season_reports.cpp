@@ -602,6 +602,9 @@ void showTransfers() {
 }
 
 void showReceipts(int club) {
+    // The screen is cleared in the colours the caller left current (the club's in the office).
+    setFullWindow();
+    clearWindow();
     drawSingleBox(1, 1, 80, 3);
     centreOnRow(2, 2, 79, "ULTIMAS RECEITAS"_cp);
     drawSingleBox(1, 4, 80, 18);

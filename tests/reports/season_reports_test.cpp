@@ -12,6 +12,7 @@
 #include "match/fixtures.h"
 #include "match/sample_league.h"
 #include "screen/colours.h"
+#include "screen/text.h"
 #include "test_support.h"
 
 namespace {
@@ -237,8 +238,15 @@ TEST_F(SeasonReportsTest, ReceiptsAreOneBlankLineApartOldestFirst) {
         r.spectators = g.spectators;
         r.receipts = g.receipts;
     }
+    // Whatever was on the screen before (the office) goes, in the colours current at the call.
+    setColour(kRoleOffice);
+    for (int y = 1; y <= 25; ++y) writeAt(1, y, "office office office"_cp);
     setColour(kClub);
     showReceipts(kClub);
+    for (int y = 19; y <= 25; ++y) {
+        EXPECT_EQ(screenText(y, 1, 80), std::string(80, ' ')) << y;
+        for (int x : {1, 40, 80}) EXPECT_EQ(std::to_string(attrAt(x, y)), colours(kClub)) << x << "," << y;
+    }
     EXPECT_EQ(screenText(2, 32, 47), "ULTIMAS RECEITAS");
     EXPECT_EQ(screenText(5, 3, 63), "ADVERSARIO        JOGO   BILHETES     ESPECTADORES    RECEITA");
     EXPECT_EQ(screenText(8, 3, 63), fields(3, 63, {{3, "Porto Alvim"}, {21, "CAMP"}, {31, " 15"}, {44, " 12000"}, {56, "  180000"}}));

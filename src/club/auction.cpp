@@ -109,7 +109,8 @@ std::int32_t minimumSalaryFor(int seller, int player, SquadBook& book) {
     const SquadSums& reference = sumsOf(book, referenceClub);
     std::int64_t strengths = reference.strengths;
     std::int64_t rate = strengths > 0 ? reference.wages / strengths : 0;
-    std::int64_t minimum = rate * game.players[player].strength * 7 / 10;
+    // 70% in reals, truncated: 2750 x 4 x 0.7 is 7699.99..., which rounds down to 7600.
+    std::int64_t minimum = static_cast<std::int64_t>(static_cast<double>(rate * game.players[player].strength) * 0.7);
     minimum = minimum / 100 * 100;
     if (!isHuman(seller) && game.teams[seller].money < 0) minimum = minimum / 150 * 100;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(minimum, kLowestSalary, kHighestSalary));

@@ -148,7 +148,9 @@ void buildStandIfNeeded(int club) {
     std::int64_t spectators = 0;
     for (int k = 1; k <= 5; ++k)
         if (team.gateHistory[k].receipts > 0) spectators += team.gateHistory[k].spectators;
-    if (spectators / 5 < static_cast<std::int64_t>(team.standCount) * kSeatsPerStand * 7 / 10) return;
+    // 70% of the ground in reals, truncated: three stands want 10499 on average, not 10500.
+    const auto seventyPerCent = static_cast<std::int64_t>(team.standCount * 0.7 * kSeatsPerStand);
+    if (spectators / 5 < seventyPerCent) return;
     if (team.money < 2 * static_cast<std::int64_t>(price) && team.standCount >= kStandsBuiltInDebt) return;
     buildStand(club);
 }

@@ -139,6 +139,8 @@ TEST_F(AuctionTest, PriceAndMinimumFollowTheSellerAndTheDraws) {
         {9, true, false, 0, 0.0, 0, 10, 25000, 3500},     // reference club 3
         {9, true, false, 0, 0.0, 0, 5, 25000, 1700},      // 5 - 7 is raised to club 1
         {9, true, false, 0, 0.0, 0, 11, 25000, 100},      // club 4: 4 x 25 x 0.7 = 70, at least 100
+        {9, true, false, 0, 0.0, 0, 9, 25000, 7600},      // club 2: 440 x 25 x 0.7 = 7699.99... in reals
+        {9, true, false, 0, 0.0, 0, 14, 25000, 1400},     // club 7: 80 x 25 x 0.7 = 1400 exactly
     };
     for (const Case& c : cases) {
         resetEverything();
@@ -146,6 +148,8 @@ TEST_F(AuctionTest, PriceAndMinimumFollowTheSellerAndTheDraws) {
         setSalaries(3, 5000);
         setSalaries(5, 5000);
         setSalaries(4, 100);
+        setSalaries(2, 11000);
+        setSalaries(7, 2000);
         if (c.human) makeHuman(c.seller, "Ana");
         emptyEveryPurseBut({});
         game.teams[c.seller].money = c.inDebt ? -5000 : 0;

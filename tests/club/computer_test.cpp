@@ -106,6 +106,10 @@ TEST_F(ComputerTest, AFullGroundGetsANewStandUnlessTheClubIsBigAndShortOfMoney) 
         {10, 35000, 199999, false},    // ten stands want two prices in hand
         {10, 35000, 200000, true},
         {29, 101500, 200000, true},
+        {3, 10499, 5000000, true},     // 3 x 0.7 x 5000 is 10499.99... in reals: 10499 is enough
+        {3, 10498, 5000000, false},
+        {7, 24499, 5000000, true},     // 24499.99...
+        {8, 27999, 5000000, false},    // 28000 exactly
     };
     for (const Case& c : cases) {
         resetEverything();

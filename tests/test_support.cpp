@@ -34,6 +34,7 @@ void GameTest::TearDown() {
     hostTestSetWaitHook({});  // a hook may refer to the finished test's locals
     hostTestSetExitHook({});
     filesTestSetWriteHook({});
+    setDisplayCp860(false);  // the plain tests after this one type through the PC table
 }
 
 std::string screenText(int y, int x1, int x2) {

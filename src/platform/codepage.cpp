@@ -15,6 +15,11 @@ int displayByteOf(char32_t cp) {
         if (displayGlyph(static_cast<std::uint8_t>(b)) == cp) return b;
     for (int b = 1; b < 32; ++b)
         if (displayGlyph(static_cast<std::uint8_t>(b)) == cp) return b;
+    // A Portuguese letter the PC table lacks ("ã", "Õ", "Í") is kept as its byte of the
+    // Portuguese page, the page the game's own texts are written in: a typed "João" is stored
+    // as the game stores its "NÃO", and shows as the game's texts show.
+    for (int b = 0x80; b < 256; ++b)
+        if (kCp860Glyphs[b] == cp) return b;
     return -1;
 }
 

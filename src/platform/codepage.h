@@ -81,15 +81,16 @@ constexpr TextView operator""_cp() {
 // Written once by main at start-up, read by the presenters.
 void setDisplayCp860(bool on);
 char32_t displayGlyph(std::uint8_t byte);
-// The byte that shows as cp through the display table in use, or -1: how a typed character
-// enters the game, so that what is typed is what appears.
+// The byte that shows as cp through the display table in use, else its byte in the Portuguese
+// code page 860, or -1: how a typed character enters the game, so that what is typed is what
+// appears, and a Portuguese letter is kept as the game's own texts keep it.
 int displayByteOf(char32_t cp);
 
 // Run-time conversions at the edges (script text, dumps, the terminal):
 // UTF-8 to CP437 bytes; false when a character has no CP437 form (out then holds '?' there).
 bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out);
-// UTF-8 to the bytes that show as its characters through the display table in use (script
-// text, as typed keys are); false when one cannot be shown or the text is no UTF-8.
+// UTF-8 to the bytes of its characters as displayByteOf gives them (script text, as typed
+// keys are); false when one has no byte or the text is no UTF-8.
 bool utf8ToDisplayBytes(const char* utf8, std::size_t length, std::string& out);
 // "code page 437" or "code page 860", for messages.
 const char* displayTableName();

@@ -39,6 +39,17 @@ TEST(TypingTerminalTest, ABurstReachesTheNameFieldAndTheNumberFieldWhole) {
     EXPECT_TRUE(tmux.waitFor("Rui Costa: 12345")) << tmux.capture();
 }
 
+// A Portuguese letter the PC table lacks is kept as the game keeps its own: "João" typed is
+// stored with the byte of "NÃO"'s "Ã" family and shows as the game's texts show, "Joäo".
+TEST(TypingTerminalTest, APortugueseLetterThePcTableLacksIsKept) {
+    if (tmux_session::tmuxMissing()) GTEST_SKIP() << tmux_session::kNoTmux;
+    Tmux tmux;
+    tmux.start();
+    ASSERT_TRUE(tmux.toNameEntry()) << tmux.capture();
+    tmux.sendLiteral("João");
+    EXPECT_TRUE(tmux.waitFor("│ Joäo")) << tmux.capture();
+}
+
 // Ctrl+Z suspends the game as in every terminal program: the shell's prompt with the terminal in
 // its own modes, and fg brings the same screen back, where the game goes on.
 TEST(TypingTerminalTest, CtrlZSuspendsToTheShellAndFgBringsTheScreenBack) {

@@ -87,11 +87,16 @@ TEST(ScriptTokens, OverlongTokensAreRefusedAndQuotedShort) {
     }
 }
 
-// With --cp860 a text types the bytes that show as it, as typed keys do: "ã" is byte 84.
+// With --cp860 a text types the bytes that show as it, as typed keys do: "ã" is byte 84. The
+// PC table has no "ã": it types the same byte 84 (shown "ä"), as the game writes its "NÃO".
 class ScriptTokensCp860 : public GameTest {};
 
 TEST_F(ScriptTokensCp860, TextFollowsTheDisplayTable) {
-    EXPECT_EQ(tokensOf("\"João\"")[0].kind, ScriptTokenKind::Error);  // no "ã" in code page 437
+    std::vector<ScriptToken> pc = tokensOf("\"João\" \"ÕÍ\" \"€\"");
+    ASSERT_EQ(pc.size(), 3u);
+    EXPECT_EQ(pc[0].bytes, (std::vector<std::uint8_t>{'J', 'o', 0x84, 'o'}));
+    EXPECT_EQ(pc[1].bytes, (std::vector<std::uint8_t>{0x99, 0x8B}));
+    EXPECT_EQ(pc[2].kind, ScriptTokenKind::Error);  // in neither page
     setDisplayCp860(true);
     std::vector<ScriptToken> tokens = tokensOf("\"João\" \"ä\"");
     ASSERT_EQ(tokens.size(), 2u);

@@ -61,7 +61,11 @@ TEST(TerminalKeys, TypedCharactersBecomeCp437) {
         int code;
     } cases[] = {
         {U'\r', 13}, {U'\n', 13}, {127, 8}, {8, 8}, {27, 27}, {U'a', 'a'},
-        {U'ç', 0x87}, {U'Ä', 0x8E}, {U'º', 0xA7}, {U'€', -1}, {U'ã', -1}, {0, -1}, {0x85, -1},
+        {U'ç', 0x87}, {U'Ä', 0x8E}, {U'º', 0xA7}, {U'€', -1}, {0, -1}, {0x85, -1},
+        // Portuguese letters code page 437 lacks keep their code page 860 bytes, as "NÃO" does.
+        {U'ã', 0x84}, {U'õ', 0x94}, {U'Ã', 0x8E}, {U'Õ', 0x99}, {U'Â', 0x8F}, {U'Ê', 0x89},
+        {U'Ô', 0x8C}, {U'Á', 0x86}, {U'Í', 0x8B}, {U'Ó', 0x9F}, {U'Ú', 0x96}, {U'À', 0x91},
+        {U'È', 0x92}, {U'Ì', 0x98}, {U'Ò', 0xA9}, {U'Ù', 0x9D},
     };
     for (const auto& c : cases) {
         DosKey key = dosKeyOfCharacter(c.typed);

@@ -1,6 +1,8 @@
-// What must hold of the game state between rounds, whatever the seed, the data files or the
-// keys: the checker the soak test, the fuzzers and any test can run after a round.
-// Called by tests, fuzzers and the saved-game loader; reads the records only.
+// What must hold of the game state between rounds of a game this program plays, whatever the
+// seed, the data files or the keys: the checker the soak test, the fuzzers and any test can run
+// after a round. Called by tests and fuzzers; reads the records only. A saved game is not held
+// to it when it loads (storage/save_image refuses only what would make the game misbehave): a
+// file of another faithful copy may hold values this game never produces.
 #pragma once
 
 #include <string>

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/invariants.h"
 #include "storage/real48.h"
 #include "storage/record_codec.h"
 
@@ -32,6 +31,7 @@ constexpr int kCupDrawEntries = 32;
 constexpr int kChampionRecordsFrom = 1;    // league champions 1..20 in records 1..20
 constexpr int kCupWinnerRecordsFrom = 21;  // cup winners 1..20 in records 21..40
 
+constexpr int kSmallestSquad = 14;         // the market leaves no squad smaller: line-ups and sales count on it
 constexpr double kMostFinishing = 5.0;     // scoring touch never drifts above this
 constexpr double kMostEconomy = 6.0;       // the economic index is kept at or below this
 
@@ -95,7 +95,7 @@ const char* teamFault(const Team& t) {
     for (int k = 1; k <= 5; ++k)
         if (!fits(t.gateHistory[k].opponentName)) return "a gate's club name is longer than its field";
     if (!within(t.coach, 1, kCoachCount)) return "a club's coach is out of range";
-    if (!within(t.squadCount, 0, kMaxSquad)) return "a squad count is out of range";
+    if (!within(t.squadCount, kSmallestSquad, kMaxSquad)) return "a squad count is out of range";
     if (!within(t.standCount, 1, kMaxStands)) return "a stand count is out of range";
     for (int k = 1; k <= t.bench.size(); ++k)
         if (!within(t.bench[k], 0, kMaxSquad)) return "a bench place is out of range";
@@ -139,8 +139,12 @@ const char* scalarsFault(const GameState& s) {
 }
 
 const char* listsFault(const GameState& s) {
-    for (int c = 1; c <= kCoachCount; ++c)
+    int humans = 0;
+    for (int c = 1; c <= kCoachCount; ++c) {
         if (!fits(s.coaches[c].name)) return "a coach's name is longer than its field";
+        humans += s.coaches[c].human != 0;
+    }
+    if (humans > kMaxHumanCoaches) return "more human coaches than the roster holds";
     for (int k = 1; k <= kTransferCount; ++k) {
         const TransferRecord& t = s.transfers[k];
         if (!within(t.player, 0, kPlayerCount)) return "a transfer names a player out of range";
@@ -186,9 +190,9 @@ SaveImageCheck decodeSaveImage(const std::uint8_t* bytes, std::size_t size, Game
         SliceReader reader{bytes + (n - 1) * kSaveRecordBytes};
         recordSlices(n, reader, state);
     }
-    // The indexes first: the rules of the game can only be read on a state they stay inside.
+    // Only what would make the game misbehave is refused. Values this game never produces
+    // (supporters 65535, points counted another way) load as they stand: another faithful copy
+    // of the layout may hold them, and the rounds played from there go on from them.
     if (const char* fault = stateFault(state)) return failed(fault);
-    std::vector<std::string> broken = invariantFaults(state);
-    if (!broken.empty()) return failed(broken.front());
     return SaveImageCheck{true, 0, ""};
 }

@@ -26,9 +26,11 @@ struct SaveImageCheck {
 };
 
 // Decodes the image into state and checks the result: exact size, club, player and coach
-// indexes in range, squads of at most 21 holding every player exactly once, text lengths within
-// their fields, the round 1..14, cup draw entries 0..32, reals that no rule can overflow; then
-// every rule of the game state that holds between rounds (core/invariants). Only the stored
+// indexes in range, squads of 14..21 holding every player exactly once, at most five human
+// coaches, text lengths within their fields, the round 1..14, cup draw entries 0..32, reals
+// that are numbers no rule can overflow. Nothing else is refused: the rules this game keeps
+// between rounds (core/invariants) are for the games it plays, not for the files of another
+// faithful copy, whose values load as they stand. Only the stored
 // fields of state are written. On a failed check state holds a partial, unusable
 // decoding: the caller passes a copy and keeps it only when ok.
 SaveImageCheck decodeSaveImage(const std::uint8_t* bytes, std::size_t size, GameState& state);

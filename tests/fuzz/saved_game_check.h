@@ -6,9 +6,10 @@
 //
 // Each input is tried twice: as a whole file, and as patches on a good file (every four bytes an
 // offset of three bytes and the byte to put there), so that the fuzzer reaches the checks behind
-// the size check without having to write 159040 bytes itself. An accepted game must also keep
-// every rule of the game state (core/invariants), which the loader checks after the indexes. Shared by the fuzzer and by the
-// test that replays its corpus; an empty answer means all is well.
+// the size check without having to write 159040 bytes itself. The rules this game keeps between
+// rounds (core/invariants) are not asked of an accepted file: another faithful copy may break
+// them. Shared by the fuzzer and by the test that replays its corpus; an empty answer means all
+// is well.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/invariants.h"
 #include "storage/save_image.h"
 
 namespace fuzz_saved_game {
@@ -63,7 +63,7 @@ inline std::string rangeFault(const GameState& s) {
     for (int t = 1; t <= kTeamCount; ++t) {
         const Team& team = s.teams[t];
         if (team.coach < 1 || team.coach > kCoachCount) return "an accepted club has a coach out of range";
-        if (team.squadCount < 0 || team.squadCount > kMaxSquad) return "an accepted squad is too big";
+        if (team.squadCount < 14 || team.squadCount > kMaxSquad) return "an accepted squad is too small or too big";
         for (int k = 1; k <= team.squadCount; ++k)
             if (team.squad[k] < 1 || team.squad[k] > kPlayerCount) return "an accepted squad names a player out of range";
         if (team.name.length > 14 || team.standCount < 1 || team.standCount > kMaxStands)
@@ -79,7 +79,6 @@ inline std::string checkImage(const std::uint8_t* bytes, std::size_t size) {
     if (!decodeSaveImage(bytes, size, *loaded).ok) return {};
     std::string fault = rangeFault(*loaded);
     if (!fault.empty()) return fault;
-    if (!invariantFaults(*loaded).empty()) return "an accepted game breaks a rule: " + invariantFaults(*loaded).front();
     std::vector<std::uint8_t> again = encodeSaveImage(*loaded);
     auto reloaded = std::make_unique<GameState>();
     if (!decodeSaveImage(again.data(), again.size(), *reloaded).ok) return "an accepted game, saved again, is refused";

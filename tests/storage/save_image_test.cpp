@@ -122,21 +122,16 @@ TEST_F(SaveImageTest, EveryKindOfDamageIsRefused) {
         {"transfer club of 15", [](GameState& s) { s.transfers[1].toTeam.length = 15; }},
         {"champion's coach 37", [](GameState& s) { s.leagueChampions[20].coach = 37; }},
         {"cup winner's coach -1", [](GameState& s) { s.cupWinners[1].coach = -1; }},
-        // The rules of the game state between rounds.
-        {"two clubs with one coach", [](GameState& s) { s.teams[9].coach = 10; }, "coach 10 coaches team 9 and team 10"},
         {"a squad of 13", [](GameState& s) {
              s.teams[9].squadCount = 13;
              s.teams[10].squadCount = 19;
              for (int k = 1; k <= 3; ++k) s.teams[10].squad[16 + k] = static_cast<std::int16_t>(128 + 13 + k);
          },
-         "team 9: squadCount 13 outside 14..21"},
-        {"a win without a defeat", [](GameState& s) {
-             s.teams[17].wins = 1;
-             s.teams[17].points = 2;
+         "a squad count is out of range"},
+        {"six human coaches", [](GameState& s) {
+             for (int c = 1; c <= 6; ++c) s.coaches[c].human = 1;
          },
-         "division 3: team 18 has played 0 league games"},
-        {"strength 51", [](GameState& s) { s.players[77].strength = 51; }, "player 77: strength 51"},
-        {"no supporters", [](GameState& s) { s.teams[12].supporters = 0; }, "team 12: supporters 0"},
+         "more human coaches"},
     };
     for (const Damage& damage : damages) {
         auto damaged = std::make_unique<GameState>(game);
@@ -147,6 +142,35 @@ TEST_F(SaveImageTest, EveryKindOfDamageIsRefused) {
         EXPECT_FALSE(check.ok) << damage.what;
         EXPECT_EQ(check.missingRecord, 0) << damage.what;
         EXPECT_NE(check.fault.find(damage.fault), std::string::npos) << damage.what << ": " << check.fault;
+    }
+}
+
+// A file that follows the layout but holds what this game never produces (another faithful
+// copy, another rule) loads as it stands: only what would make the game misbehave is refused.
+TEST_F(SaveImageTest, AGameOfAnotherFaithfulCopyLoadsAsItStands) {
+    const Damage others[] = {
+        {"supporters 65535", [](GameState& s) { s.teams[12].supporters = 65535; }},
+        {"no supporters", [](GameState& s) { s.teams[12].supporters = 0; }},
+        {"three points a win", [](GameState& s) {
+             for (int t = 1; t <= kTeamCount; ++t) s.teams[t].points = static_cast<std::int16_t>(3 * s.teams[t].wins + s.teams[t].draws);
+         }},
+        {"two clubs with one coach", [](GameState& s) { s.teams[9].coach = 10; }},
+        {"a win without a defeat", [](GameState& s) {
+             s.teams[17].wins = 1;
+             s.teams[17].points = 2;
+         }},
+        {"strength 51", [](GameState& s) { s.players[77].strength = 51; }},
+        {"two clubs in first place", [](GameState& s) { s.teams[2].tablePosition = s.teams[1].tablePosition; }},
+        {"a stand of 90 rounds", [](GameState& s) { s.teams[5].standLife[s.teams[5].standCount] = 90; }},
+    };
+    for (const Damage& other : others) {
+        auto copy = std::make_unique<GameState>(game);
+        other.apply(*copy);
+        std::vector<std::uint8_t> image = encodeSaveImage(*copy);
+        auto loaded = std::make_unique<GameState>();
+        SaveImageCheck check = decodeSaveImage(image.data(), image.size(), *loaded);
+        EXPECT_TRUE(check.ok) << other.what << ": " << check.fault;
+        EXPECT_EQ(encodeSaveImage(*loaded), image) << other.what;  // loaded as it stands
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "core/game_state.h"
 #include "key_test.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -35,7 +36,16 @@ std::string fixed(double value, int decimals) {
 // Each season's line as soon as it is decided, so a long run shows its progress.
 void printSeasonLine(int season) { writeStandardOutput(seasonLine(season)); }
 
-[[noreturn]] void runSimulation(int seasons) {
+// A data file the game cannot start on is named with its line, as --check-data names it,
+// rather than left to stop the simulation at the error screen, which nobody sees.
+void refuseDataTheGameStopsAt(const std::string& dir) {
+    for (const DataProblem& problem : checkDataFiles(dir))
+        if (problem.stopsTheGame) exitWithMessage(1, "the simulation cannot start: " + describeProblem(problem));
+    resetGameState();  // the check read the files into the records; the game reads them afresh
+}
+
+[[noreturn]] void runSimulation(int seasons, const std::string& dataDir) {
+    refuseDataTheGameStopsAt(dataDir);
     hostStartSimulationAnswers(kSimulationAnswers);
     setSeasonLimit(seasons);
     setSeasonDecidedHook(printSeasonLine);
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
 
     if (options.checkData) runDataCheck(options);
     if (options.keyTest) runKeys();
-    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons);
+    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, chooseDataDirectory(options.dataDir));
     if (!options.scriptPath.empty()) {
         hostStartHeadlessScript(options.scriptPath, options.traceWaitsMs);
     } else if (!hostStartTerminal()) {

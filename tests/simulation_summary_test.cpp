@@ -45,6 +45,22 @@ TEST_F(SimulationSummaryTest, HonoursOldestFirstWithTheirSeasonsAndTheNextDivisi
     for (const char* row : rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
 }
 
+// Money at either end of its 32 bits beside a name of the full 14 letters, and a season number
+// of five digits, still leave the columns apart.
+TEST_F(SimulationSummaryTest, TheColumnsStayApartForEveryValueTheyCanHold) {
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].name.assign("Os Carvelenses"_cp);
+    game.teams[1].money = INT32_MIN;
+    game.teams[2].money = INT32_MAX;
+    game.teams[1].coach = 3;
+    game.coaches[3].name.assign("Artur Calvelo"_cp);
+    game.leagueChampions[20].teamName.assign("Os Carvelenses"_cp);
+    game.leagueChampions[20].coach = 3;
+    std::string text = simulationSummary(12345);
+    EXPECT_NE(text.find("\n  season 12345  Os Carvelenses  Artur Calvelo\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  1  Os Carvelenses -2147483648  Artur Calvelo\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  1  Os Carvelenses  2147483647\n"), std::string::npos) << text;
+}
+
 TEST_F(SimulationSummaryTest, ASeasonLineNamesTheFirstOfEachTableTheCupWinnerAndTheTopScorer) {
     for (int t = 1; t <= kTeamCount; ++t) {
         game.teams[t].name.assign(viewOf(toCp437("Clube " + std::to_string(t) + "   ")));

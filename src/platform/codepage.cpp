@@ -38,6 +38,16 @@ int cp437ByteOf(char32_t cp) {
     return -1;
 }
 
+// The code page 860 byte for a code point, by the same rule.
+int cp860ByteOf(char32_t cp) {
+    if (cp < 0x80) return static_cast<int>(cp);
+    for (int b = 0x80; b < 256; ++b)
+        if (kCp860Glyphs[b] == cp) return b;
+    for (int b = 1; b < 32; ++b)
+        if (kCp860Glyphs[b] == cp) return b;
+    return -1;
+}
+
 // UTF-8 to bytes through byteOf (a code point's byte, or -1); '?' and false for what it has no
 // byte for, and for what is no UTF-8.
 bool utf8ToBytes(const char* utf8, std::size_t length, std::string& out, int (*byteOf)(char32_t)) {
@@ -79,6 +89,10 @@ bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out) {
     return utf8ToBytes(utf8, length, out, cp437ByteOf);
 }
 
+bool utf8ToCp860(const char* utf8, std::size_t length, std::string& out) {
+    return utf8ToBytes(utf8, length, out, cp860ByteOf);
+}
+
 bool utf8ToDisplayBytes(const char* utf8, std::size_t length, std::string& out) {
     return utf8ToBytes(utf8, length, out, displayByteOf);
 }
@@ -101,6 +115,12 @@ void appendUtf8(char32_t cp, std::string& out) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+std::string cp437ToUtf8(const std::uint8_t* bytes, int length) {
+    std::string out;
+    for (int i = 0; i < length; ++i) appendUtf8(kCp437Glyphs[bytes[i]], out);
+    return out;
 }
 
 std::string cp437ToDisplayUtf8(const std::uint8_t* bytes, int length) {

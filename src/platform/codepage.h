@@ -89,6 +89,8 @@ int displayByteOf(char32_t cp);
 // Run-time conversions at the edges (script text, dumps, the terminal):
 // UTF-8 to CP437 bytes; false when a character has no CP437 form (out then holds '?' there).
 bool utf8ToCp437(const char* utf8, std::size_t length, std::string& out);
+// UTF-8 to the bytes of code page 860, the same way (a file name written by another table).
+bool utf8ToCp860(const char* utf8, std::size_t length, std::string& out);
 // UTF-8 to the bytes of its characters as displayByteOf gives them (script text, as typed
 // keys are); false when one has no byte or the text is no UTF-8.
 bool utf8ToDisplayBytes(const char* utf8, std::size_t length, std::string& out);
@@ -96,5 +98,7 @@ bool utf8ToDisplayBytes(const char* utf8, std::size_t length, std::string& out);
 const char* displayTableName();
 // One code point as UTF-8, appended to out.
 void appendUtf8(char32_t cp, std::string& out);
+// CP437 bytes as UTF-8 through code page 437 whatever the display table (names on the disk).
+std::string cp437ToUtf8(const std::uint8_t* bytes, int length);
 // CP437 bytes shown through the display table in use, as UTF-8.
 std::string cp437ToDisplayUtf8(const std::uint8_t* bytes, int length);

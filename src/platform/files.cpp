@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -59,10 +60,39 @@ FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes
 
 void filesTestSetWriteHook(std::function<bool()> hook) { writeHook = std::move(hook); }
 
+// The temporaries of earlier writes of path that were killed before their rename: path, a dot
+// and the six letters or digits mkstemp puts in.
+void removeKilledTemporaries(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name.size() != base.size() + 6 || name.compare(0, base.size(), base) != 0) continue;
+        bool temporary = true;
+        for (std::size_t i = base.size(); i < name.size(); ++i)
+            temporary = temporary && std::isalnum(static_cast<unsigned char>(name[i])) != 0;
+        if (temporary) leftovers.push_back(name);
+    }
+    closedir(d);
+    for (const std::string& name : leftovers)
+        if (fileIsRegular(dir + name)) std::remove((dir + name).c_str());
+}
+
 FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    removeKilledTemporaries(path);
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
-    if (fd < 0) return FileStatus::CannotCreate;
+    // A directory that refuses new files is write-protected; running out of something (file
+    // descriptors, space, memory) or a failing device is a failure of the disk.
+    if (fd < 0) {
+        const int e = errno;
+        const bool outOfSomething = e == EMFILE || e == ENFILE || e == ENOSPC || e == EDQUOT || e == ENOMEM || e == EIO;
+        return outOfSomething ? FileStatus::IoError : FileStatus::CannotCreate;
+    }
     mode_t mask = umask(0);  // mkstemp makes the file private; give it the usual rights
     umask(mask);
     bool ok = fchmod(fd, 0666 & ~mask) == 0;
@@ -86,6 +116,11 @@ bool fileIsRegular(const std::string& path) {
 bool dirExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
 }
 
 std::string executableDirectory() {

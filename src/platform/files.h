@@ -20,13 +20,19 @@ enum class FileStatus {
 FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t mostBytes = 0);
 // Writes to a new temporary file in the target's directory, flushes it to the disk and only
 // then renames it over the target, so a failed or interrupted write leaves the old file as it
-// was (and no temporary behind, bar a kill).
+// was (and no temporary behind, bar a kill; the next write of the same file removes what a
+// killed one left, "NAME.210.XXXXXX"). A directory that refuses new files is CannotCreate; a
+// temporary that cannot be made for want of descriptors, space or memory, and any later
+// failure, is IoError.
 FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Tests only: runs once the temporary file holds the bytes, before they are flushed and renamed;
 // returning false makes the write fail as a full disk would. An empty function removes it.
 void filesTestSetWriteHook(std::function<bool()> hook);
 bool fileIsRegular(const std::string& path);
 bool dirExists(const std::string& path);
+// Something of any kind is there (a file, a directory, a FIFO): for messages that tell "no such
+// file" from "not a file".
+bool pathExists(const std::string& path);
 // The directory the running program's binary is in (empty when it cannot be told): an
 // installed copy finds its data beside it, in ../share/bolaro.
 std::string executableDirectory();

@@ -19,6 +19,7 @@ struct HeadlessState {
     long traceWaitsMs = 0;        // waits at least this long are dumped first; 0 = none
     bool simulation = false;      // --simulate: no dumps, and no key may be asked for past the answers
     bool finalDumpWritten = false;  // the final dump is written once, however the run ends
+    bool noMoreKeys = false;      // the game asks for no key again: the script is read at waits
     int screenDumps = 0;          // @screen dumps written so far
     int attrDumps = 0;            // @attrs dumps written so far
     int waitDumps = 0;            // --trace-waits dumps written so far
@@ -109,12 +110,28 @@ PresenterStatus headlessWaitForKey() { return deliverNextKey(); }
 
 PresenterStatus headlessPollKey() { return deliverNextKey(); }
 
-void headlessBeforeWait(long ms) {
-    if (hs.simulation || hs.traceWaitsMs <= 0 || ms < hs.traceWaitsMs) return;
-    std::fprintf(hs.out, "--- wait %d %ld ---\n", ++hs.waitDumps, ms);
-    writeScreenLines(hs.out);
-    std::fflush(hs.out);
+// The script read to its end at a wait of a game that asks for no key: what it asks to see is
+// written now, its keys go unused, and its end ends the run as at a key request.
+PresenterStatus readRestAtWait() {
+    hs.typed = hs.typing.size();
+    for (;;) {
+        PresenterStatus status = deliverNextKey();
+        if (status != PresenterStatus::Ok) return status;
+        keyboardReset();
+    }
 }
+
+PresenterStatus headlessBeforeWait(long ms) {
+    if (hs.simulation) return PresenterStatus::Ok;
+    if (hs.traceWaitsMs > 0 && ms >= hs.traceWaitsMs) {
+        std::fprintf(hs.out, "--- wait %d %ld ---\n", ++hs.waitDumps, ms);
+        writeScreenLines(hs.out);
+        std::fflush(hs.out);
+    }
+    return hs.noMoreKeys ? readRestAtWait() : PresenterStatus::Ok;
+}
+
+void headlessSetNoMoreKeys() { hs.noMoreKeys = true; }
 
 void headlessFinalDump() {
     if (hs.simulation || hs.finalDumpWritten) return;

@@ -14,7 +14,10 @@ void headlessStart(std::FILE* script, long traceWaitsMs);
 void headlessStartSimulation(std::FILE* answers);
 PresenterStatus headlessWaitForKey();  // deliver the next script key, or say why the run ends
 PresenterStatus headlessPollKey();     // the same: a person answers when the program asks
-void headlessBeforeWait(long ms);     // the --trace-waits dump
+// The --trace-waits dump; after headlessSetNoMoreKeys, the rest of the script too (its dumps
+// written now, its keys unused) and ScriptEnded at its end.
+PresenterStatus headlessBeforeWait(long ms);
+void headlessSetNoMoreKeys();
 void headlessFinalDump();             // "--- screen end ---" and its attributes, written once
 // No script, no dumps written, output to standard output (between tests).
 void headlessReset();

@@ -59,6 +59,10 @@ HostMode hostMode() { return mode; }
 
 void hostSetScriptEndStatus(int code) { scriptEndStatus = code; }
 
+void hostSetNoMoreKeys() {
+    if (mode == HostMode::Headless) headlessSetNoMoreKeys();
+}
+
 void hostStartForTests() {
     mode = HostMode::Tests;
     scriptEndStatus = 0;
@@ -104,6 +108,12 @@ bool hostStartTerminal() {
 void exitProgram(int code) {
     if (mode == HostMode::Tests && testExitHook) testExitHook(code);
     releasePresenter();
+    // What was written and could not reach its file (a full disk, a closed output) is a failure,
+    // not the success the game's own end would report.
+    if (code == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)) {
+        std::fprintf(stderr, "bolaro: cannot write the standard output\n");
+        code = 1;
+    }
     std::exit(code);
 }
 
@@ -122,8 +132,10 @@ void fatalError(const std::string& message) {
 }
 
 void writeStandardOutput(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return;
+    const int error = errno;
+    std::clearerr(stdout);  // said once, here; the end does not say it again
+    exitWithMessage(1, std::string("cannot write the standard output: ") + std::strerror(error));
 }
 
 void writeStandardError(const std::string& text) { std::fputs(text.c_str(), stderr); }
@@ -164,7 +176,7 @@ void hostPollKey() {
 }
 
 void hostBeforeWait(long ms) {
-    if (mode == HostMode::Headless) headlessBeforeWait(ms);
+    if (mode == HostMode::Headless) actOn(headlessBeforeWait(ms));
     if (mode == HostMode::Tests && testWaitHook) testWaitHook(ms);
 }
 

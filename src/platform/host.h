@@ -36,13 +36,17 @@ bool hostStartTerminal();
 // The status a script that ends from now on ends with (0 unless set): a screen that only ends the
 // program, such as a data-file error waiting for Esc, makes the end of the script a failure.
 void hostSetScriptEndStatus(int code);
+// No key will be asked for again (a game of computer clubs only): a headless script is then
+// read to its end at the next wait, its dumps written there, and the run ends as at a key
+// request after the script's end.
+void hostSetNoMoreKeys();
 // "bolaro: " + message on standard error (a line of its own), then exitProgram(code).
 [[noreturn]] void exitWithMessage(int code, const std::string& message);
 // The one fatal path, for faults of the program itself (an index outside its array): the
 // terminal restored, "bolaro: " + message on standard error, and an abort.
 [[noreturn]] void fatalError(const std::string& message);
-// Text for standard output (help, version, the simulation summary), flushed at once, and for
-// standard error.
+// Text for standard output (help, version, the simulation summary), flushed at once (a write
+// that fails ends the program with a message and status 1), and for standard error.
 void writeStandardOutput(const std::string& text);
 void writeStandardError(const std::string& text);
 // The value of an environment variable, or null when it is not set.

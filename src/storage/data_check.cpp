@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "core/formations.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "storage/data_files.h"
 
 namespace {
@@ -148,6 +150,7 @@ bool checkColour(FileCheck& f, const char* what, int maximum, std::int16_t& colo
     f.reader.ioError = notNumber || earlierError;
     if (notNumber) {
         report(f, found, std::string("the ") + what + " " + quoted(word) + " is not a number: the game stops with \"ERRO\"");
+        f.problems.back().stopsTheGame = true;
         skipLine(f.reader);
         return true;
     }
@@ -314,12 +317,18 @@ void checkEarlyEndMark(FileCheck& f) {
 bool openForCheck(FileCheck& f, const std::string& path) {
     f.path = path;
     if (!fileExists(path)) {
-        f.problems.push_back(DataProblem{path, 0, 0, "no such file"});
+        const char* what = !pathExists(path) ? "no such file"
+                           : dirExists(path) ? "a directory, not a file"
+                                             : "not a regular file (a FIFO, a device or a socket)";
+        f.problems.push_back(DataProblem{path, 0, 0, what, true});
         return false;
     }
     openTextFile(path, f.reader);
     if (f.reader.ioError) {
-        f.problems.push_back(DataProblem{path, 0, 0, "the file cannot be read"});
+        const std::string what = f.reader.tooLarge ? "the file is larger than " + std::to_string(kMostDataFileBytes) +
+                                                         " bytes, more than any league needs"
+                                                   : "the file cannot be read";
+        f.problems.push_back(DataProblem{path, 0, 0, what, true});
         return false;
     }
     indexLines(f);

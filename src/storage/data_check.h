@@ -13,6 +13,7 @@ struct DataProblem {
     int line = 0;         // 1-based; 0 = the file as a whole
     int column = 0;       // 1-based byte column (one CP437 byte is one column); 0 = none
     std::string message;  // what is wrong and what the game would make of it (UTF-8)
+    bool stopsTheGame = false;  // the game cannot start on it: a missing or unreadable file, "ERRO"
 };
 
 // Reads dir/equipas.blr and dir/treinad.blr; the problems in file order, clubs file first.

@@ -37,7 +37,8 @@ std::string chooseDataDirectory(const std::string& dataOption) {
 
 std::string dataOptionProblem(const std::string& dataOption) {
     if (dataOption.empty()) return "";
-    if (!dirExists(dataOption)) return "--data " + dataOption + ": no such directory";
+    if (!dirExists(dataOption))
+        return "--data " + dataOption + (pathExists(dataOption) ? ": not a directory" : ": no such directory");
     if (!holdsTeamsFile(dataOption)) return "--data " + dataOption + ": the directory holds no " + kTeamsFileName;
     return "";
 }

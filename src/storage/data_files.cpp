@@ -22,9 +22,11 @@ bool fileExists(const std::string& name) { return !name.empty() && fileIsRegular
 
 void openTextFile(const std::string& path, TextReader& reader) {
     reader = TextReader{};
-    if (fileReadAll(path, reader.bytes) != FileStatus::Ok) {
+    FileStatus status = fileReadAll(path, reader.bytes, kMostDataFileBytes);
+    if (status != FileStatus::Ok) {
         reader.bytes.clear();
         reader.ioError = true;
+        reader.tooLarge = status == FileStatus::TooLarge;
     }
 }
 

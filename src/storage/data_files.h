@@ -34,9 +34,15 @@ struct TextReader {
     std::vector<std::uint8_t> bytes;  // the whole file
     std::size_t position = 0;         // next byte to read
     bool ioError = false;             // set by any failed read; stays set
+    bool tooLarge = false;            // the file is over kMostDataFileBytes and was not read
 };
 
-// Reads the whole file; a file that cannot be read leaves the reader empty with ioError set.
+// No real league needs a data file of more bytes: a larger one is refused before it is read
+// (the shipped clubs file is about 16 KB).
+inline constexpr std::size_t kMostDataFileBytes = 1 << 20;
+
+// Reads the whole file; a file that cannot be read, or is over kMostDataFileBytes, leaves the
+// reader empty with ioError set.
 void openTextFile(const std::string& path, TextReader& reader);
 
 // Up to width characters, stopping at the end of the line (which is not consumed).

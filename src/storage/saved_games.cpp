@@ -40,14 +40,16 @@ std::string textOf(TextView text) {
     return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length));
 }
 
-// A host name (UTF-8) as the CP437 text the screen shows; false when it has no CP437 form.
+// A host name (UTF-8) as the game's bytes: through code page 437, as names are written, or
+// through 860 for a name an earlier build wrote with --cp860; false when neither holds it.
 bool gameText(const std::string& host, std::string& cp437) {
-    return utf8ToCp437(host.data(), host.size(), cp437);
+    return utf8ToCp437(host.data(), host.size(), cp437) || utf8ToCp860(host.data(), host.size(), cp437);
 }
 
-// CP437 text as a host name, in the glyphs the player saw when typing it.
+// The game's bytes as a host name, always through code page 437: the same name finds the same
+// file whatever the display table ("JOÃO" typed with --cp860 is the file "JOÄO.210").
 std::string hostText(const std::string& cp437) {
-    return cp437ToDisplayUtf8(reinterpret_cast<const std::uint8_t*>(cp437.data()), static_cast<int>(cp437.size()));
+    return cp437ToUtf8(reinterpret_cast<const std::uint8_t*>(cp437.data()), static_cast<int>(cp437.size()));
 }
 
 std::string hostFileName(const std::string& upperName) { return hostText(upperName) + kSaveExtension; }
@@ -84,7 +86,8 @@ void showCurrentDirectory() {
 }
 
 // Asks until the current directory is one the player typed (Enter on the shown one keeps it).
-void promptForDirectory() {
+// False when the coach gives up (Esc, or the field emptied), as at the name prompt.
+bool promptForDirectory() {
     setColour(kRoleHeading);
     drawSingleBox(2, 7, 79, 9);
     setColour(kRolePrompt);
@@ -98,9 +101,11 @@ void promptForDirectory() {
         std::string shown = shownDirectory(current);
         gotoXY(kDirectoryColumn, 8);
         std::string typed = readLine(kDirectoryLength, viewOf(shown));
-        changed = typed == shown || (!typed.empty() && dirChange(hostText(typed)));
+        if (typed.empty()) return false;
+        changed = typed == shown || dirChange(hostText(typed));
         showCurrentDirectory();
     }
+    return true;
 }
 
 // Lists up to 20 saved games, sorted; returns how many were listed.
@@ -241,7 +246,7 @@ bool chooseSaveDirectory(SaveDialog dialog) {
         return false;
     }
     for (;;) {
-        promptForDirectory();
+        if (!promptForDirectory()) return false;
         if (listSavedGames() > 0 || dialog == SaveDialog::Save) return true;
         gotoXY(1, 13);
         centreText(3, 78, "Näo há gravaçöes nesta directoria"_cp);

@@ -93,6 +93,68 @@ TEST(CliTest, ADataDirectoryWithoutTheClubsFileIsAUsageError) {
     EXPECT_NE(out.find("/src: the directory holds no equipas.blr"), std::string::npos) << out;
 }
 
+// Data that is no file, or more than any league needs, is named as such before it is read;
+// --data naming a file is not "no such directory"; a simulation the data would stop names the
+// file and line.
+TEST(CliTest, DataThatIsNoFileOrTooLargeIsNamedAsSuch) {
+    const ScratchDirectory scratch("odd-data");
+    ASSERT_NE(scratch.path, "");
+    const std::string& dir = scratch.path;
+    runCommand("cp '" + sourceDir() + "/data/'*.blr '" + dir + "/'");
+    const std::string clubs = dir + "/equipas.blr";
+    int status = -1;
+    std::string out = runCommand(bolaroBinary() + " --data /dev/null --script - 2>&1 </dev/null", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out.rfind("bolaro: --data /dev/null: not a directory\n", 0), 0u) << out;
+
+    runCommand("truncate -s 2G '" + clubs + "'");  // sparse: no disk is used
+    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, clubs + ": the file is larger than 1048576 bytes, more than any league needs\n");
+    out = runCommand(bolaroBinary() + " --data '" + dir + "' --script - <<'EOF'\n\"x\"\nEOF\n", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("VERIFIQUE O FICHEIRO"), std::string::npos) << out;
+    EXPECT_NE(out.find("EQUIPAS.BLR"), std::string::npos) << out;
+
+    runCommand("rm '" + clubs + "' && mkfifo '" + clubs + "'");
+    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, clubs + ": not a regular file (a FIFO, a device or a socket)\n");
+    runCommand("rm '" + clubs + "' && mkdir '" + clubs + "'");
+    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
+    EXPECT_EQ(out, clubs + ": a directory, not a file\n");
+
+    runCommand("rmdir '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
+    out = runCommand(bolaroBinary() + " --data '" + dir + "' --simulate 2 2>&1 >/dev/null", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, "bolaro: the simulation cannot start: " + clubs +
+                       ":22:1: the text colour \"x1\" is not a number: the game stops with \"ERRO\"\n");
+}
+
+// Output that cannot be written is a failure, not a success.
+TEST(CliTest, AFailedWriteOfTheStandardOutputIsStatusOne) {
+    for (const std::string& run : {game() + " --seed 1 --simulate 10 2>&1 >/dev/full", bolaroBinary() + " --help 2>&1 >/dev/full",
+                                   game() + " --seed 1 --simulate 3 2>&1 >&-"}) {
+        int status = -1;
+        std::string err = runCommand(run, &status);
+        EXPECT_EQ(status, 1) << run;
+        EXPECT_EQ(err.rfind("bolaro: cannot write the standard output", 0), 0u) << run << ": " << err;
+    }
+}
+
+// A game of computer clubs only asks for no key: its script is read at the next wait, the dump
+// asked for is written and the run ends.
+TEST(CliTest, AHeadlessGameWithoutACoachEndsAtTheEndOfItsScript) {
+    int status = -1;
+    std::string out = runCommand("printf '\"N\" <Enter> @screen\\n' | timeout 20 " + game() + " --seed 3 --script -", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines = splitLines(out);
+    ASSERT_EQ(lines.size(), 3u * 26u) << out;
+    EXPECT_EQ(lines[0], "--- screen 1 ---");
+    EXPECT_EQ(lines[26], "--- screen end ---");
+    EXPECT_EQ(lines[52], "--- attrs end ---");
+}
+
 TEST(CliTest, AnUnknownTokenStopsTheScriptWithStatusTwo) {
     int status = -1;
     std::string err = runCommand(game() + " --script - 2>&1 >/dev/null <<'EOF'\n\"x\"  # not an answer to the question\n<Nope>\nEOF\n", &status);

@@ -3,8 +3,10 @@
 // damaged file costs the game that was there.
 #include "storage/saved_games.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -55,7 +57,10 @@ std::vector<std::string> keys(const std::vector<std::string>& parts) {
             out.push_back(part);
             continue;
         }
-        for (char c : part) out.push_back(std::string(1, c));
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (i > 0 && (static_cast<unsigned char>(part[i]) & 0xC0) == 0x80) out.back() += part[i];  // one UTF-8 letter
+            else out.push_back(std::string(1, part[i]));
+        }
     }
     return out;
 }
@@ -247,6 +252,51 @@ TEST_F(SavedGamesTest, NamesAreAskedAgainUntilTheyArePlainAndFoundWhateverTheirC
     EXPECT_FALSE(findSavedGame("o", path));
 }
 
+// The same name finds the same file whatever the display table, and the listing shows what the
+// dialog can load: "JOÃO" typed with --cp860 is the file "JOÄO.210", loaded as "JOÄO" without it.
+TEST_F(SavedGamesTest, ANameOfThePortuguesePageFindsItsFileWhateverTheDisplayTable) {
+    setDisplayCp860(true);
+    save("JOÄO");  // the byte 8E, which --cp860 shows as "Ã" (the tests type through code page 437)
+    EXPECT_EQ(filesIn(dir), std::set<std::string>{"JOÄO.210"});
+    setDisplayCp860(false);
+    resetGameState();
+    answerKeysThenLook({"<Enter>", "JOÄO", "<Enter>"}, [] { EXPECT_EQ(screenText(12, 4, 8), "JOÄO "); });
+    EXPECT_TRUE(loadGame());
+    EXPECT_EQ(game.currentRound, 7);
+    // A name an earlier build wrote through code page 860 is listed and loads too.
+    fs::rename(dir / "JOÄO.210", dir / "JOÃO.210");
+    resetGameState();
+    answerKeysThenLook({"<Enter>", "joÄo", "<Enter>"}, [] { EXPECT_EQ(screenText(12, 4, 8), "JOÄO "); });
+    EXPECT_TRUE(loadGame());
+    EXPECT_EQ(game.currentRound, 7);
+}
+
+// Esc at "Directoria:" gives up the dialog, as at the name prompt.
+TEST_F(SavedGamesTest, EscAtTheDirectoryPromptGivesUp) {
+    save("GUARDADO");
+    answerKeys(keys({"<Esc>"}));
+    saveGame();
+    answerKeys(keys({"<Esc>"}));
+    EXPECT_FALSE(loadGame());
+    EXPECT_EQ(filesIn(dir), std::set<std::string>{"GUARDADO.210"});
+}
+
+// A temporary file that cannot be created for want of file descriptors is a failure of the
+// disk, not a write-protected directory.
+TEST_F(SavedGamesTest, TooManyOpenFilesIsNoWriteProtection) {
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 64);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;  // every descriptor up to the limit in use
+    for (int fd; (fd = dup(0)) >= 0;) held.push_back(fd);
+    FileStatus status = fileWriteAll("X.210", Bytes{1});
+    for (int fd : held) close(fd);
+    setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(status, FileStatus::IoError);
+}
+
 TEST_F(SavedGamesTest, AShortOrDamagedFileIsRefusedAndTheGameInMemoryStaysAsItWas) {
     Bytes good = encodeSaveImage(game);
     writeBytes(dir / "CURTO.210", Bytes(good.begin(), good.begin() + 50 * 1420));
@@ -318,9 +368,15 @@ TEST_F(SavedGamesTest, AKillDuringASaveLeavesThePreviousSaveIntact) {
         ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(readBytes(dir / "VELHO.210"), old);
     // The half-written temporary is not a saved game: the listing and the loader ignore it.
+    EXPECT_EQ(filesIn(dir).size(), 2u);
     resetGameState();
     EXPECT_TRUE(load("velho"));
     EXPECT_EQ(encodeSaveImage(game), old);
+    // The next save of that game removes it; another game's files stay.
+    writeBytes(dir / "OUTRO.210.abc123", {1});
+    writeBytes(dir / "VELHO.210.notas", {1});
+    save("velho");
+    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"OUTRO.210.abc123", "VELHO.210", "VELHO.210.notas"}));
 }
 
 TEST_F(SavedGamesTest, TheAutomaticSaveWritesTheWholeGameOnlyWithAHumanCoach) {

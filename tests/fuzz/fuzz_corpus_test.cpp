@@ -59,6 +59,14 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
     // The seeds reach as far as the fuzzer plays: two league rounds and their cup days.
     for (const CorpusFile& file : filesIn(corpusDir("game"))) {
         checkGame(file.bytes.data(), file.bytes.size());
+        if (file.name.rfind("season_", 0) == 0) {  // a whole season, its end included
+            EXPECT_TRUE(fuzz_game::run().seasonEnded) << file.name;
+            continue;
+        }
+        // The second game of this one loads what the first saved.
+        if (file.name == "save_then_load") {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(game.lastSaveName.chars), game.lastSaveName.used()), "JOGO");
+        }
         bool plays = file.name != "quit_at_the_first_office";
         EXPECT_EQ(fuzz_game::run().checks, plays ? fuzz_game::kChecksToPlay : 0) << file.name;
     }

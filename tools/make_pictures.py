@@ -9,9 +9,12 @@ how to run it and which screen to draw:
   # draw: --wait 12 --attrs 4          tools/dump_to_svg.py's options (default: the first
                                        "@screen @attrs" of the run)
   # title: The office                  the picture's title
+  # before: NAME2                      another script played first in the same directory (to
+                                       leave a saved game there, say)
 
-The game runs in an empty scratch directory (its automatic saves go there and are removed), and
-the picture is written to OUT_DIR/NAME.svg. The same binary, data and scripts give the same files
+The game runs in an empty scratch directory (its saves go there and are removed with it); the
+save and load dialogs show that directory as SHOWN_DIRECTORY, so that no picture holds a path of
+the machine that made it. The picture is written to OUT_DIR/NAME.svg. The same binary, data and scripts give the same files
 byte for byte. Exit status 0, or 1 naming the script that failed.
 """
 import os
@@ -37,18 +40,33 @@ def header(path):
     return fields
 
 
-def run_game(binary, data_dir, script, options):
-    with tempfile.TemporaryDirectory(prefix="bolaro-pictures-") as scratch:
-        run = subprocess.run([binary, "--data", data_dir, *options, "--script", script],
-                             cwd=scratch, capture_output=True, text=True, encoding="utf-8")
+SHOWN_DIRECTORY = "/home/treinador/jogos"
+
+
+def run_game(binary, data_dir, script, scratch):
+    """The dumps of one seeded run of the script in the directory scratch."""
+    options = shlex.split(header(script).get("run", ""))
+    run = subprocess.run([binary, "--data", data_dir, *options, "--script", script],
+                         cwd=scratch, capture_output=True, text=True, encoding="utf-8")
     if run.returncode not in (0, 1):
         raise RuntimeError(f"the game ended with status {run.returncode}: {run.stderr.strip()}")
     return run.stdout
 
 
+def shown_as(dumps, scratch):
+    """The dumps with the scratch directory shown as SHOWN_DIRECTORY, each row kept 80 wide."""
+    shown = SHOWN_DIRECTORY.ljust(len(scratch))
+    return "".join(line.replace(scratch, shown)[:len(line.rstrip("\n"))] + "\n" if scratch in line else line
+                   for line in dumps.splitlines(keepends=True))
+
+
 def make_picture(binary, data_dir, script, out_path):
     fields = header(script)
-    dumps = run_game(binary, data_dir, script, shlex.split(fields.get("run", "")))
+    with tempfile.TemporaryDirectory(prefix="bolaro-pictures-") as scratch:
+        scratch = os.path.realpath(scratch)
+        if "before" in fields:
+            run_game(binary, data_dir, os.path.join(os.path.dirname(script), fields["before"] + ".script"), scratch)
+        dumps = shown_as(run_game(binary, data_dir, script, scratch), scratch)
     dump_file = out_path + ".dumps"
     with open(dump_file, "w", encoding="utf-8") as f:
         f.write(dumps)

@@ -9,7 +9,9 @@ how to run it and which screen to draw:
   # draw: --wait 12 --attrs 4          tools/dump_to_svg.py's options (default: the first
                                        "@screen @attrs" of the run)
   # title: The office                  the picture's title
-  # before: NAME2                      another script played first in the same directory (to
+  # keys: FILE                        the keys of SCRIPT_DIR/FILE instead of this script's own
+                                       (one long game, several pictures)
+  # before: FILE                       the keys of another file played first in the same directory (to
                                        leave a saved game there, say)
 
 The game runs in an empty scratch directory (its saves go there and are removed with it); the
@@ -45,8 +47,10 @@ SHOWN_DIRECTORY = "/home/treinador/jogos"
 
 def run_game(binary, data_dir, script, scratch):
     """The dumps of one seeded run of the script in the directory scratch."""
-    options = shlex.split(header(script).get("run", ""))
-    run = subprocess.run([binary, "--data", data_dir, *options, "--script", script],
+    fields = header(script)
+    options = shlex.split(fields.get("run", ""))
+    keys = os.path.join(os.path.dirname(script), fields["keys"]) if "keys" in fields else script
+    run = subprocess.run([binary, "--data", data_dir, *options, "--script", keys],
                          cwd=scratch, capture_output=True, text=True, encoding="utf-8")
     if run.returncode not in (0, 1):
         raise RuntimeError(f"the game ended with status {run.returncode}: {run.stderr.strip()}")
@@ -65,7 +69,7 @@ def make_picture(binary, data_dir, script, out_path):
     with tempfile.TemporaryDirectory(prefix="bolaro-pictures-") as scratch:
         scratch = os.path.realpath(scratch)
         if "before" in fields:
-            run_game(binary, data_dir, os.path.join(os.path.dirname(script), fields["before"] + ".script"), scratch)
+            run_game(binary, data_dir, os.path.join(os.path.dirname(script), fields["before"]), scratch)
         dumps = shown_as(run_game(binary, data_dir, script, scratch), scratch)
     dump_file = out_path + ".dumps"
     with open(dump_file, "w", encoding="utf-8") as f:

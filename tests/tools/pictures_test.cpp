@@ -1,10 +1,11 @@
-// The guide's pictures: the office picture made again from its seeded script is the committed
-// file byte for byte, and the drawing of a dump puts each cell's colours, box lines, blocks and
-// blinking where they belong.
+// The guide and its pictures: the office picture made again from its seeded script is the
+// committed file byte for byte, the drawing of a dump puts each cell's colours, box lines, blocks
+// and blinking where they belong, and --help names the guide that is there.
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "command_line.h"
 #include "test_support.h"
 
 namespace {
@@ -81,6 +82,11 @@ TEST(GuidePictures, AShortDumpIsRefusedWithItsReason) {
     int status = -1;
     EXPECT_EQ(drawn(dump, status), "dump_to_svg: no dump '--- attrs 1 ---' in the input\n");
     EXPECT_EQ(status, 2);
+}
+
+TEST(GuidePictures, TheHelpNamesTheGuide) {
+    EXPECT_NE(std::string(helpText()).find("its guide is docs/guide.md."), std::string::npos);
+    EXPECT_EQ(readFile(sourceDir() + "/docs/guide.md").rfind("# Bolaro: the coach's guide", 0), 0u);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ and rectangles (so boxes join whatever font the viewer has), blinking cells blin
   --wait K        the traced wait "--- wait K MS ---" instead of a screen dump; its colours are
                   "--- attrs wait K ---", which bolaro_pictures writes after it (the game's own
                   wait dumps carry no colours)
-  --wait-with T   the first traced wait whose screen shows the text T
+  --wait-with T   the first traced wait whose screen shows the text T; given again, the first
+                  from there on that shows the next text (--wait-with A --wait-with B)
   --attrs LABEL   the colours of "--- attrs LABEL ---" (default: those of the screen drawn)
   --title TEXT    the picture's title (its <title>, shown by browsers as a tooltip)
 
@@ -95,8 +96,12 @@ def first_screen_label(sections):
 def text_heading(sections, args):
     """The heading of the text to draw and that of its colours."""
     if args.wait_with is not None:
-        args.wait = next((h.split()[1] for h, lines in sections.items()
-                          if h.startswith("wait ") and any(args.wait_with in line for line in lines)), "?")
+        waits = [(h.split()[1], lines) for h, lines in sections.items() if h.startswith("wait ")]
+        at = 0
+        for text in args.wait_with:
+            while at < len(waits) and not any(text in line for line in waits[at][1]):
+                at += 1
+        args.wait = waits[at][0] if at < len(waits) else "?"
     if args.wait is not None:
         prefix = f"wait {args.wait} "
         heading = next((h for h in sections if h.startswith(prefix)), prefix.strip())
@@ -254,7 +259,9 @@ def main(argv):
     group = parser.add_mutually_exclusive_group()
     group.add_argument("--screen", help="the label of the screen dump")
     group.add_argument("--wait", help="the number of the traced wait")
-    group.add_argument("--wait-with", help="the first traced wait whose screen shows this text")
+    group.add_argument("--wait-with", action="append",
+                       help="the first traced wait whose screen shows this text (given again: "
+                            "the first after that one that shows the next text)")
     parser.add_argument("--attrs", help="the label of the attribute dump")
     parser.add_argument("--title", default="Bolaro", help="the picture's title")
     args = parser.parse_args(argv)

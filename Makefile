@@ -6,10 +6,11 @@
 # make sanitize  builds in build-asan with AddressSanitizer and UBSan and runs every test there
 # make soak   plays SOAK_SEASONS (5000) computer-only seasons twice with the invariant checker
 # make bench  builds and measures: seasons a second, instructions a season, terminal bytes, CPU
+# make pictures  replays the seeded scripts of docs/pictures/ and draws the guide's pictures there
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play-build play test fuzz sanitize soak bench deps clean
+.PHONY: all build play-build play test fuzz sanitize soak bench pictures deps clean
 
 all: build
 
@@ -62,6 +63,12 @@ soak: build
 bench: play-build
 	@command -v python3 >/dev/null 2>&1 || { echo "make bench needs python3"; exit 1; }
 	@python3 tools/bench.py $(PLAY_BUILD)/bolaro data
+
+# The guide's pictures: each docs/pictures/NAME.script played with its seed, NAME.svg drawn from
+# the screen it asks for (tools/make_pictures.py). The same sources give the same files.
+pictures: build
+	@sh tools/ensure-deps.sh test
+	python3 tools/make_pictures.py $(BUILD)/bolaro_pictures data docs/pictures docs/pictures
 
 # The fuzzers of the outside inputs: the data files, headless scripts, saved-game records and
 # whole saved games.

@@ -16,7 +16,7 @@ const char kHelp[] =
     "              [--script FILE|-] [--trace-waits MS] [--simulate N] [--keys]\n"
     "              [--check-data [DIR]] [--help] [--version]\n"
     "\n"
-    "A football club manager for an 80x25 terminal.\n"
+    "A football club manager for an 80x25 terminal; its guide is docs/guide.md.\n"
     "\n"
     "  M, m              monochrome (white on black); also when NO_COLOR is set\n"
     "  --data DIR        read equipas.blr and treinad.blr from DIR only\n"

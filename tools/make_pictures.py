@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""The guide's pictures, made from seeded runs of the game:
+python3 tools/make_pictures.py BINARY DATA_DIR SCRIPT_DIR OUT_DIR [NAME ...]
+
+Every SCRIPT_DIR/NAME.script (or only the NAMEs given) is a headless script whose first lines say
+how to run it and which screen to draw:
+
+  # run: --seed 3 --trace-waits 300    the game's options besides --data and --script
+  # draw: --wait 12 --attrs 4          tools/dump_to_svg.py's options (default: the first
+                                       "@screen @attrs" of the run)
+  # title: The office                  the picture's title
+  # keys: FILE                        the keys of SCRIPT_DIR/FILE instead of this script's own
+                                       (one long game, several pictures)
+  # before: FILE                       the keys of another file played first in the same directory (to
+                                       leave a saved game there, say)
+
+The game runs in an empty scratch directory (its saves go there and are removed with it); the
+save and load dialogs show that directory as SHOWN_DIRECTORY, so that no picture holds a path of
+the machine that made it. The picture is written to OUT_DIR/NAME.svg. The same binary, data and scripts give the same files
+byte for byte. Exit status 0, or 1 naming the script that failed.
+"""
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dump_to_svg  # noqa: E402
+
+
+def header(path):
+    """The script's "# key: value" lines at its top, as {key: value}."""
+    fields = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if not line.startswith("#"):
+                break
+            key, sep, value = line[1:].partition(":")
+            if sep:
+                fields[key.strip()] = value.strip()
+    return fields
+
+
+SHOWN_DIRECTORY = "/home/treinador/jogos"
+
+
+def run_game(binary, data_dir, script, scratch):
+    """The dumps of one seeded run of the script in the directory scratch."""
+    fields = header(script)
+    options = shlex.split(fields.get("run", ""))
+    keys = os.path.join(os.path.dirname(script), fields["keys"]) if "keys" in fields else script
+    run = subprocess.run([binary, "--data", data_dir, *options, "--script", keys],
+                         cwd=scratch, capture_output=True, text=True, encoding="utf-8")
+    if run.returncode not in (0, 1):
+        raise RuntimeError(f"the game ended with status {run.returncode}: {run.stderr.strip()}")
+    return run.stdout
+
+
+def shown_as(dumps, scratch):
+    """The dumps with the scratch directory shown as SHOWN_DIRECTORY, each row kept 80 wide."""
+    shown = SHOWN_DIRECTORY.ljust(len(scratch))
+    return "".join(line.replace(scratch, shown)[:len(line.rstrip("\n"))] + "\n" if scratch in line else line
+                   for line in dumps.splitlines(keepends=True))
+
+
+def make_picture(binary, data_dir, script, out_path):
+    fields = header(script)
+    with tempfile.TemporaryDirectory(prefix="bolaro-pictures-") as scratch:
+        scratch = os.path.realpath(scratch)
+        if "before" in fields:
+            run_game(binary, data_dir, os.path.join(os.path.dirname(script), fields["before"]), scratch)
+        dumps = shown_as(run_game(binary, data_dir, script, scratch), scratch)
+    dump_file = out_path + ".dumps"
+    with open(dump_file, "w", encoding="utf-8") as f:
+        f.write(dumps)
+    draw = shlex.split(fields.get("draw", "")) + ["--title", fields.get("title", "Bolaro"), dump_file]
+    with open(out_path, "w", encoding="utf-8") as out:
+        saved, sys.stdout = sys.stdout, out
+        try:
+            status = dump_to_svg.main(draw)
+        finally:
+            sys.stdout = saved
+    os.remove(dump_file)
+    if status != 0:
+        os.remove(out_path)
+        raise RuntimeError("the screen to draw is not in the run's dumps")
+
+
+def main(argv):
+    if len(argv) < 4:
+        print(__doc__.strip().splitlines()[1], file=sys.stderr)
+        return 2
+    binary, data_dir, script_dir, out_dir = (os.path.abspath(a) for a in argv[:4])
+    names = argv[4:] or sorted(f[:-len(".script")] for f in os.listdir(script_dir) if f.endswith(".script"))
+    os.makedirs(out_dir, exist_ok=True)
+    for name in names:
+        script = os.path.join(script_dir, name + ".script")
+        try:
+            make_picture(binary, data_dir, script, os.path.join(out_dir, name + ".svg"))
+        except (OSError, RuntimeError) as e:
+            print(f"make_pictures: {name}.script: {e}", file=sys.stderr)
+            return 1
+        print(f"{os.path.relpath(os.path.join(out_dir, name + '.svg'))}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

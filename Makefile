@@ -68,7 +68,7 @@ bench: play-build
 # the screen it asks for (tools/make_pictures.py). The same sources give the same files.
 pictures: build
 	@sh tools/ensure-deps.sh test
-	python3 tools/make_pictures.py $(BUILD)/bolaro_pictures data docs/pictures docs/pictures
+	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures
 
 # The fuzzers of the outside inputs: the data files, headless scripts, saved-game records and
 # whole saved games.

@@ -8,13 +8,13 @@ namespace {
 
 const char kUsage[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860]\n"
-    "              [--script FILE|-] [--trace-waits MS] [--simulate N] [--keys]\n"
-    "              [--check-data [DIR]] [--help] [--version]\n";
+    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
+    "              [--keys] [--check-data [DIR]] [--help] [--version]\n";
 
 const char kHelp[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860]\n"
-    "              [--script FILE|-] [--trace-waits MS] [--simulate N] [--keys]\n"
-    "              [--check-data [DIR]] [--help] [--version]\n"
+    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
+    "              [--keys] [--check-data [DIR]] [--help] [--version]\n"
     "\n"
     "A football club manager for an 80x25 terminal; its guide is docs/guide.md.\n"
     "\n"
@@ -27,6 +27,8 @@ const char kHelp[] =
     "                    standard output\n"
     "  --trace-waits MS  with --script: a screen dump before every wait of at least\n"
     "                    MS milliseconds\n"
+    "  --trace-attrs     with --trace-waits: each wait's screen dump followed by its\n"
+    "                    attribute dump\n"
     "  --simulate N      headless, no human coaches: play N seasons, a line each as it\n"
     "                    ends, then a summary; the speed on standard error\n"
     "  --keys            show what the terminal sends for each key, then quit\n"
@@ -135,6 +137,10 @@ bool readOption(Parser& p, const std::string& argument) {
         r.cp860 = true;
         return true;
     }
+    if (option == "--trace-attrs") {
+        r.traceAttrs = true;
+        return true;
+    }
     if (option == "--keys") {
         r.keyTest = true;
         return true;
@@ -181,6 +187,7 @@ bool checkCombinations(Parser& p) {
     bool script = !r.scriptPath.empty();
     if (script && r.simulateSeasons > 0) return fail(p, "--script and --simulate cannot be used together");
     if (r.traceWaitsMs > 0 && !script) return fail(p, "--trace-waits works only with --script");
+    if (r.traceAttrs && r.traceWaitsMs == 0) return fail(p, "--trace-attrs works only with --trace-waits");
     if (r.keyTest && (script || r.simulateSeasons > 0))
         return fail(p, "--keys tests the terminal and cannot be used with --script or --simulate");
     if (r.checkData && (script || r.simulateSeasons > 0 || r.keyTest))

@@ -23,6 +23,7 @@ struct CommandLine {
     bool cp860 = false;            // --cp860: show the screen through code page 860
     std::string scriptPath;        // --script FILE ("-" = standard input); empty = no script
     long traceWaitsMs = 0;         // --trace-waits MS; 0 = no tracing
+    bool traceAttrs = false;       // --trace-attrs: each traced wait's attributes dumped too
     int simulateSeasons = 0;       // --simulate N; 0 = no simulation
     bool keyTest = false;          // --keys: show what the terminal sends for each key
     bool checkData = false;        // --check-data [DIR]: check the data files and end

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/headless_presenter.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "screen/colours.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, chooseDataDirectory(options.dataDir));
     if (!options.scriptPath.empty()) {
         hostStartHeadlessScript(options.scriptPath, options.traceWaitsMs);
+        headlessSetTraceAttrs(options.traceAttrs);
     } else if (!hostStartTerminal()) {
         exitProgram(kStatusUsage);
     }

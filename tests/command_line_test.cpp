@@ -133,6 +133,7 @@ TEST(CommandLineTest, WrongArgumentsAreUsageErrors) {
         {{"--simulate", "two"}, "--simulate needs a number of seasons"},
         {{"--trace-waits", "100"}, "--trace-waits works only with --script"},
         {{"--script", "-", "--trace-waits", "0"}, "--trace-waits needs milliseconds"},
+        {{"--script", "-", "--trace-attrs"}, "--trace-attrs works only with --trace-waits"},
         {{"--script", "a.txt", "--simulate", "2"}, "cannot be used together"},
         {{"--keys", "--script", "-"}, "--keys tests the terminal"},
         {{"--cp860=yes"}, "--cp860 takes no value"},

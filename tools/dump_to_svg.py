@@ -8,8 +8,7 @@ and rectangles (so boxes join whatever font the viewer has), blinking cells blin
 
   --screen LABEL  the screen dump "--- screen LABEL ---" (default: the first one of the run)
   --wait K        the traced wait "--- wait K MS ---" instead of a screen dump; its colours are
-                  "--- attrs wait K ---", which bolaro_pictures writes after it (the game's own
-                  wait dumps carry no colours)
+                  "--- attrs wait K ---", which the game writes after it with --trace-attrs
   --wait-with T   the first traced wait whose screen shows the text T; given again, the first
                   from there on that shows the next text (--wait-with A --wait-with B)
   --attrs LABEL   the colours of "--- attrs LABEL ---" (default: those of the screen drawn)

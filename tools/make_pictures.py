@@ -49,6 +49,8 @@ def run_game(binary, data_dir, script, scratch):
     """The dumps of one seeded run of the script in the directory scratch."""
     fields = header(script)
     options = shlex.split(fields.get("run", ""))
+    if "--trace-waits" in options:
+        options.append("--trace-attrs")  # the colours of the screens shown only during pauses
     keys = os.path.join(os.path.dirname(script), fields["keys"]) if "keys" in fields else script
     run = subprocess.run([binary, "--data", data_dir, *options, "--script", keys],
                          cwd=scratch, capture_output=True, text=True, encoding="utf-8")

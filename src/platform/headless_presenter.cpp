@@ -23,6 +23,7 @@ struct HeadlessState {
     int screenDumps = 0;          // @screen dumps written so far
     int attrDumps = 0;            // @attrs dumps written so far
     int waitDumps = 0;            // --trace-waits dumps written so far
+    bool traceAttrs = false;      // --trace-attrs: each wait dump followed by its attributes
     std::vector<std::uint8_t> typing;  // the characters of a "text" not yet handed to the game
     std::size_t typed = 0;        // how many of them the game has been given
 } hs;
@@ -126,12 +127,15 @@ PresenterStatus headlessBeforeWait(long ms) {
     if (hs.traceWaitsMs > 0 && ms >= hs.traceWaitsMs) {
         std::fprintf(hs.out, "--- wait %d %ld ---\n", ++hs.waitDumps, ms);
         writeScreenLines(hs.out);
+        if (hs.traceAttrs) headlessWriteAttrDump(hs.out, ("wait " + std::to_string(hs.waitDumps)).c_str());
         std::fflush(hs.out);
     }
     return hs.noMoreKeys ? readRestAtWait() : PresenterStatus::Ok;
 }
 
 void headlessSetNoMoreKeys() { hs.noMoreKeys = true; }
+
+void headlessSetTraceAttrs(bool on) { hs.traceAttrs = on; }
 
 void headlessFinalDump() {
     if (hs.simulation || hs.finalDumpWritten) return;

@@ -18,6 +18,9 @@ PresenterStatus headlessPollKey();     // the same: a person answers when the pr
 // written now, its keys unused) and ScriptEnded at its end.
 PresenterStatus headlessBeforeWait(long ms);
 void headlessSetNoMoreKeys();
+// --trace-attrs: each traced wait's screen dump followed by "--- attrs wait K ---", the colours
+// of that same moment (the guide's pictures of the screens shown only during pauses).
+void headlessSetTraceAttrs(bool on);
 void headlessFinalDump();             // "--- screen end ---" and its attributes, written once
 // No script, no dumps written, output to standard output (between tests).
 void headlessReset();

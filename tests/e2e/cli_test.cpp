@@ -58,6 +58,24 @@ TEST(CliTest, AnEmptyScriptEndsWithTheFinalDumpAtTheFirstQuestion) {
     EXPECT_EQ(lines[51].rfind("Quer continuar um jogo? ", 0), 0u) << lines[51];
 }
 
+// With --trace-attrs the traced wait's text is followed by its colours at that same moment:
+// the title's pause shows the title, not the question that follows it.
+TEST(CliTest, TraceAttrsFollowsEachWaitDumpWithItsColours) {
+    int status = -1;
+    std::string out =
+        runCommand(game() + " --seed 1 --script - --trace-waits 5000 --trace-attrs </dev/null", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines = splitLines(out);
+    ASSERT_EQ(lines.size(), 4u * 26u) << out;
+    EXPECT_EQ(lines[0], "--- wait 1 5000 ---");
+    EXPECT_EQ(lines[26], "--- attrs wait 1 ---");
+    EXPECT_EQ(lines[27].size(), 160u);
+    EXPECT_EQ(lines[52], "--- screen end ---");
+    EXPECT_EQ(lines[78], "--- attrs end ---");
+    EXPECT_NE(std::vector<std::string>(lines.begin() + 27, lines.begin() + 52),
+              std::vector<std::string>(lines.begin() + 79, lines.end()));
+}
+
 // A data file the game does not find (here the coaches file beside a clubs file given with
 // --data) is the game's own screen, which waits for Esc and ends with status 1; a script that
 // ends before the Esc ends with status 1 too.

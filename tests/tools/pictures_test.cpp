@@ -25,7 +25,7 @@ TEST(GuidePictures, TheOfficePictureIsMadeAgainByteForByte) {
     ScratchDirectory out("pictures");
     ASSERT_NE(out.path, "");
     int status = -1;
-    const std::string log = python("make_pictures.py", std::string("'") + BOLARO_PICTURES_BINARY + "' '" +
+    const std::string log = python("make_pictures.py", std::string("'") + BOLARO_BINARY + "' '" +
                                                            sourceDir() + "/data' '" + sourceDir() +
                                                            "/docs/pictures' '" + out.path + "' office",
                                    status);

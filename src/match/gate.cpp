@@ -5,6 +5,7 @@
 
 #include "core/money.h"
 #include "core/rules.h"
+#include "match/fixtures.h"
 #include "platform/random.h"
 #include "screen/waits.h"
 
@@ -97,6 +98,14 @@ std::int32_t leagueGate(int home, int away) {
     addLongint(club.money, receipts);
     appendGate(home, makeGate(away, kLeagueMatch, s, receipts, p));
     return s;
+}
+
+void takeLeagueGates() {
+    for (int d = 1; d <= kDivisionCount; ++d)
+        for (int k = 1; k <= kMatchesPerDivision; ++k) {
+            const int home = homeClubOf(d, k);
+            game.teams[home].lastAttendance = leagueGate(home, awayClubOf(d, k));
+        }
 }
 
 std::int32_t cupGate(int home, int away, int ties) {

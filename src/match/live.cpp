@@ -31,12 +31,6 @@ constexpr int kMinuteWaitMs = 300;  // each minute waits twice
 // Match k of division d in listing order: rows 5-8, 10-13, 15-18, 20-23.
 int matchRow(int division, int match) { return 5 * (division - 1) + match + 4; }
 
-// The home club's gate of a match, taken when the live screen first lists the round.
-void takeGate(int division, int match) {
-    const int home = homeClubOf(division, match);
-    game.teams[home].lastAttendance = leagueGate(home, awayClubOf(division, match));
-}
-
 void drawMatchRow(int division, int match, bool firstDraw) {
     int row = matchRow(division, match);
     int home = homeClubOf(division, match);
@@ -46,9 +40,7 @@ void drawMatchRow(int division, int match, bool firstDraw) {
     setColour(away);
     writeAt(kAwayNameColumn, row, game.teams[away].name.view());
     setColour(kRoleHighlight);
-    if (firstDraw) {
-        takeGate(division, match);
-    } else {
+    if (!firstDraw) {
         writeNumberAt(kHomeScoreColumn, row, game.teams[home].matchGoals);
         writeNumberAt(kAwayScoreColumn, row, game.teams[away].matchGoals);
     }
@@ -183,13 +175,6 @@ void showScorer(int club, int row, int minute) {
 }
 
 void drawLiveScreen(int round, bool firstDraw) {
-    if (nobodyWatches()) {
-        // Only the gates, which the first drawing takes match by match in the same order.
-        if (firstDraw)
-            for (int d = 1; d <= kDivisionCount; ++d)
-                for (int k = 1; k <= kMatchesPerDivision; ++k) takeGate(d, k);
-        return;
-    }
     setColour(kRoleMatch);
     clearWindow();
     drawSingleBox(2, 2, 79, 24);

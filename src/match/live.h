@@ -1,8 +1,8 @@
 // The live screen of a league round: all 16 matches minute by minute.
 #pragma once
 
-// With firstDraw the gates are computed (and stored as lastAttendance); otherwise the current
-// scores are written and the stored gates shown.
+// The 16 matches with the gates taken before (takeLeagueGates); without firstDraw the current
+// scores too. Only paints.
 void drawLiveScreen(int round, bool firstDraw);
 // "0" at the score columns of all 16 rows.
 void showLeagueZeroScores();

@@ -109,7 +109,20 @@ void restPlayersOutOfTheFinal() {
     }
 }
 
+// The clubs through are shown before their coaches are credited, the winner paid and the next
+// round drawn.
+void closeCupRoundAndDrawTheNext() {
+    paint(showCupQualifiers);
+    closeCupRound();
+    playCupDraw();
+}
+
 }  // namespace
+
+void playCupDraw() {
+    drawCup();
+    paint(showCupDraw);
+}
 
 void playCupFirstLeg(int ties, SquadBook& book) {
     clearLineups();
@@ -118,7 +131,8 @@ void playCupFirstLeg(int ties, SquadBook& book) {
         for (int t = 1; t <= kTeamCount; ++t)
             if (club(t).cupStatus != 0) ++club(t).cupHistory[ties];
     prepareClubs(ties, book);
-    showCupTies(1, CupTiesMode::preMatch);
+    takeCupGates();
+    paint([] { showCupTies(1, CupTiesMode::preMatch); });
     simulateCupLeg();
     spreadCupGoalMinutes();
     prepareElevens(book);
@@ -132,13 +146,14 @@ void playCupSecondLeg(int ties, SquadBook& book) {
     clearLineups();
     game.cupSize = static_cast<std::int16_t>(ties);
     prepareClubs(ties, book);
-    showCupTies(2, CupTiesMode::preMatch);
+    takeCupGates();
+    paint([] { showCupTies(2, CupTiesMode::preMatch); });
     simulateCupLeg();
     spreadCupGoalMinutes();
     prepareElevens(book);
     showZeroScores();
     showSecondLegLive();
-    showCupQualifiers();
+    closeCupRoundAndDrawTheNext();
     showScorersAfter(ties, 10000);
     forceCupSalesOfClubsInDebt(kSecondLegSalesFrom, book);
 }
@@ -156,8 +171,9 @@ void playCupFinal(int ties, SquadBook& book) {
     int first = game.cupDraw[1];
     int second = game.cupDraw[2];
     if (first == 0 || second == 0) return;  // no two finalists: there is no final to play
-    showCupFinal(first, second);
-    showCupTies(1, CupTiesMode::preMatch);
+    paint([first, second] { showCupFinal(first, second); });
+    takeCupGates();
+    paint([] { showCupTies(1, CupTiesMode::preMatch); });
     buildScorerTable(first);
     buildScorerTable(second);
     simulateCupLeg();
@@ -166,7 +182,7 @@ void playCupFinal(int ties, SquadBook& book) {
     showZeroScores();
     // Only the players left out rested since the two tables were built: they stand at half time.
     showSecondLegLive(ComputerTables::stand);
-    showCupQualifiers();
+    closeCupRoundAndDrawTheNext();
     if (game.currentRound == kRoundsPerSeason)
         for (int t = 1; t <= kTeamCount; ++t)
             if (club(t).cupStatus == 1) ++club(t).cupHistory[17];

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
+#include "match/gate.h"
 #include "match/lineup.h"
 #include "match/live.h"
 #include "match/simulation.h"
@@ -28,11 +29,12 @@ void playClubTurns(SquadBook& book) {
 
 void playMatches(int round) {
     clearWindow();
-    drawLiveScreen(round, true);
+    takeLeagueGates();
+    paint([round] { drawLiveScreen(round, true); });
     simulateRoundGoals();
     spreadGoalMinutes();
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
-    showLeagueZeroScores();
+    paint(showLeagueZeroScores);
     playLeagueLive();
     recordRoundResults();
     sortDivisionTables();

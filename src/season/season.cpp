@@ -9,7 +9,6 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
-#include "cup/draw.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/waits.h"
@@ -69,7 +68,7 @@ void playSeason() {
     for (int round = firstRound; round <= kRoundsPerSeason; ++round) {
         game.currentRound = static_cast<std::int16_t>(round);
         game.cupSize = 16;
-        if (round == 1 && game.cupDraw[1] == 0) drawCup();
+        if (round == 1 && game.cupDraw[1] == 0) playCupDraw();
         playLeagueRound(game.currentRound, book);
         ageStands();
         updateEconomyFactor();

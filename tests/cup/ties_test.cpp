@@ -233,6 +233,7 @@ TEST_F(CupTiesTest, SettledTiesDisappearWhileTheLevelOnesPlayExtraTimeAndPenalti
     for (int t = 1; t <= 4; ++t)
         for (int m = 1; m <= 120; ++m) game.teams[t].cupGoalMinute[m] = 0;
     game.currentRound = 3;
+    takeCupGates();
     showCupTies(2, CupTiesMode::preMatch);
     EXPECT_EQ(screenText(7, 44, 48), "(0:3)");
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "match/gate.h"
 #include "match/lineup.h"
 #include "match/sample_league.h"
 #include "platform/console.h"
@@ -63,6 +64,7 @@ protected:
 };
 
 TEST_F(LiveTest, FirstDrawListsTheSixteenMatchesWithTheirGates) {
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
 
@@ -104,6 +106,7 @@ TEST_F(LiveTest, GoalsShowScoreAndScorerAtTheirMinute) {
     game.goalMinute[180 + 7] = 24;
     game.goalMinute[180 + 8] = 17;
     game.goalMinute[180 + 30] = 24;
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
 
@@ -134,6 +137,7 @@ TEST_F(LiveTest, GoalsShowScoreAndScorerAtTheirMinute) {
 TEST_F(LiveTest, ScorerIsWrittenInTheScoringClubsColours) {
     for (int t = 1; t <= kTeamCount; ++t) fillScorerTable(t, playerOf(t, 12));
     game.goalMinute[180 + 7] = 24;
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     int scorerFore = -1, scoreFore = -1;
@@ -148,6 +152,7 @@ TEST_F(LiveTest, ScorerIsWrittenInTheScoringClubsColours) {
 }
 
 TEST_F(LiveTest, TimeBarShrinksOneBlockAMinuteAndHalfTimeIsAnnounced) {
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     std::vector<std::string> bar;
@@ -215,6 +220,7 @@ TEST_F(LiveTest, RedrawShowsTheScoresAndTheStoredGatesWithoutTakingThemAgain) {
 
 TEST_F(LiveTest, ConditionIsUpdatedAtHalfTimeBeforeTheSecondDrawAndAgainAtFullTime) {
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     randomStartLog();  // no goals in the first draw: the first half draws nothing
@@ -239,6 +245,7 @@ TEST_F(LiveTest, FirstHalfGoalsComeFromTheFirstDrawOnly) {
     game.goalMinute[20] = 4;
     game.goalMinute[90 + 33] = 9;
     auto firstDraw = game.goalMinute;
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     playLeagueLive();

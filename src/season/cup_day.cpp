@@ -15,6 +15,7 @@
 #include "reports/season_reports.h"
 #include "screen/text.h"
 #include "screen/waits.h"
+#include "season/cup_match.h"
 #include "season/match_day.h"
 
 namespace {
@@ -137,7 +138,7 @@ void playCupFirstLeg(int ties, SquadBook& book) {
     spreadCupGoalMinutes();
     prepareElevens(book);
     showZeroScores();
-    showFirstLegLive();
+    playFirstLegLive();
     showScorersAfter(ties, 5000);
     forceCupSalesOfClubsInDebt(kFirstLegSalesFrom, book);
 }
@@ -152,7 +153,7 @@ void playCupSecondLeg(int ties, SquadBook& book) {
     spreadCupGoalMinutes();
     prepareElevens(book);
     showZeroScores();
-    showSecondLegLive();
+    playSecondLegLive();
     closeCupRoundAndDrawTheNext();
     showScorersAfter(ties, 10000);
     forceCupSalesOfClubsInDebt(kSecondLegSalesFrom, book);
@@ -181,7 +182,7 @@ void playCupFinal(int ties, SquadBook& book) {
     restPlayersOutOfTheFinal();
     showZeroScores();
     // Only the players left out rested since the two tables were built: they stand at half time.
-    showSecondLegLive(ComputerTables::stand);
+    playSecondLegLive(ComputerTables::stand);
     closeCupRoundAndDrawTheNext();
     if (game.currentRound == kRoundsPerSeason)
         for (int t = 1; t <= kTeamCount; ++t)

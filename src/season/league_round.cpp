@@ -9,6 +9,7 @@
 #include "core/rules.h"
 #include "core/season_rules.h"
 #include "match/gate.h"
+#include "match/goals.h"
 #include "match/lineup.h"
 #include "match/live.h"
 #include "match/simulation.h"
@@ -25,6 +26,13 @@ namespace {
 
 void playClubTurns(SquadBook& book) {
     for (int t = 1; t <= kTeamCount; ++t) takeTurnAndPay(t, kLeagueDay, book);
+}
+
+// A half's goals are scored first, then shown minute by minute.
+void playLeagueHalf(int first, int last) {
+    LeagueGoal goals[kMostLeagueGoals];
+    const int count = scoreLeagueHalf(first, last, goals);
+    paint([&] { showLeagueHalf(first, last, goals, count); });
 }
 
 void playMatches(int round) {
@@ -49,6 +57,16 @@ void countDownProtection() {
 }
 
 }  // namespace
+
+void playLeagueLive() {
+    playLeagueHalf(1, kLeagueHalfTime);
+    paint(showHalfTimeWhistle);
+    redrawLeagueAtHalfTime();
+    paint(showSecondHalfScreen);
+    playLeagueHalf(kLeagueHalfTime + 1, kLeagueFullTime);
+    updateLeagueConditions();
+    paint(beep);
+}
 
 void playLeagueRound(int round, SquadBook& book) {
     // Before any club's turn, so a game resumed from this save plays the round from its start

@@ -72,15 +72,14 @@ void prepareElevens(SquadBook& book) {
     }
 }
 
-// The top scorers after a leg. The list is brought up to date for this screen: when nobody
-// watches, the next league round rebuilds it before anything reads it (a simulation has no
-// office, no saves and no screens), so the work is left to that round.
+// The top scorers after a leg, the list brought up to date for them.
 void showScorersAfter(int ties, int pauseMs) {
-    if (nobodyWatches()) return;
     rebuildScorerList();
-    waitMs(ties * 1000);
-    showTopScorers();
-    waitMs(pauseMs);
+    paint([ties, pauseMs] {
+        waitMs(ties * 1000);
+        showTopScorers();
+        waitMs(pauseMs);
+    });
 }
 
 // Once the economy is at salesFrom or above, a club in debt puts one player chosen at random up

@@ -78,11 +78,9 @@ void playLeagueRound(int round, SquadBook& book) {
     strengthsChanged(book);
     playMatches(round);
     waitMs(2000);
-    showRoundTable();
-    // The list serves the offices and the screens of the rounds to come. A simulation has none:
-    // it reads the list only at the season's end, so only the last round brings it up to date
-    // there (the list is rebuilt whole each time, so nothing carries over from the rounds left).
-    if (!nobodyWatches() || round == kRoundsPerSeason) rebuildScorerList();
+    paint(showRoundTable);
+    // The list serves the offices and the screens of the rounds to come, and the season's prizes.
+    rebuildScorerList();
     waitMs(10000);
     if (randomInt(10) <= 4) coachSackings();
     countDownProtection();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/cup_calendar.h"
 #include "core/game_state.h"
 #include "core/money.h"
 #include "core/rules.h"
@@ -263,15 +264,11 @@ void showCupDraw() {
 
 std::string cupRoundHeading(int ties, int leg) {
     auto text = [](TextView view) { return std::string(reinterpret_cast<const char*>(view.bytes), view.length); };
-    std::string legText = std::to_string(leg) + text("ª MAO)"_cp);
-    switch (ties) {
-        case 16: return text("1ª ELIMINATORIA ("_cp) + legText;
-        case 8: return text("2ª ELIMINATORIA ("_cp) + legText;
-        case 4: return text("QUARTOS DE FINAL  ("_cp) + legText;
-        case 2: return text("MEIAS FINAIS ("_cp) + legText;
-        case 1: return text("FINAL"_cp);
-        default: return std::string();
-    }
+    const int r = cupRoundOf(ties);
+    if (r == 0) return std::string();
+    const CupRound& round = cupRoundAt(r);
+    if (r == kCupRoundCount) return text(round.name);  // the final is a single match
+    return text(round.name) + text(round.headingGap) + std::to_string(leg) + text("ª MAO)"_cp);
 }
 
 void takeCupGates() {

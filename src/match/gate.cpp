@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/cup_calendar.h"
 #include "core/money.h"
 #include "core/rules.h"
 #include "match/fixtures.h"
@@ -43,8 +44,6 @@ double visitorAppeal(std::int32_t homeAverage, std::int32_t awayAverage) {
     double q = static_cast<double>(awayAverage) / homeAverage;
     return q > 2.0 ? 2.0 : q;
 }
-
-bool isSecondLegRound(int round) { return round == 3 || round == 6 || round == 9 || round == 12; }
 
 // The first-leg score makes a second leg more or less worth watching.
 std::int32_t secondLegCrowd(std::int32_t s, bool visitorsStronger, int homeGoals, int awayGoals) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "club/squad_sums.h"
+#include "core/cup_calendar.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
@@ -26,16 +27,6 @@ constexpr double kSecondLegSalesFrom = 1.0;
 constexpr double kAlwaysSell = 0.0;           // the final: whatever the economy
 
 Team& club(int team) { return game.teams[team]; }
-
-// Round 1..4 of the cup (first round .. semi-finals) from its number of ties.
-int cupRoundOf(int ties) {
-    switch (ties) {
-        case 16: return 1;
-        case 8: return 2;
-        case 4: return 3;
-        default: return 4;
-    }
-}
 
 // Every club still in the cup notes its opponent of this round, takes its turn and pays.
 void prepareClubs(int ties, SquadBook& book) {

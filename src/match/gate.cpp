@@ -72,7 +72,7 @@ GateRecord makeGate(int opponent, std::uint8_t kind, std::int32_t spectators, st
 }  // namespace
 
 int matchTicketPrice(double basePrice) {
-    // The index is kept within 0.05..6.0; anything else would make the price meaningless.
+    // The index is kept within kLowestEconomy..kHighestEconomy; anything else would make the price meaningless.
     double factor = game.economyFactor > 0 ? game.economyFactor : 1.0;
     int price = static_cast<int>(std::round(basePrice / std::sqrt(factor)));
     return price / 5 * 5;

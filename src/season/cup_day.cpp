@@ -89,11 +89,11 @@ void restPlayersOutOfTheFinal() {
             Player& player = game.players[club(t).squad[k]];
             if (player.onPitch != 0) continue;
             if (!playsAs(club(t).squad[k], kGoalkeeper)) {
-                if (player.strength < 50) ++player.strength;
-                else if (player.strength > 1 && randomInt(10) < 4) --player.strength;
-            } else if (player.strength < 50 && randomInt(10) < 3) {
+                if (player.strength < kHighestStrength) ++player.strength;
+                else if (player.strength > kLowestStrength && randomInt(10) < 4) --player.strength;
+            } else if (player.strength < kHighestStrength && randomInt(10) < 3) {
                 ++player.strength;
-            } else if (player.strength > 1 && randomInt(10) < 3) {
+            } else if (player.strength > kLowestStrength && randomInt(10) < 3) {
                 --player.strength;
             }
         }

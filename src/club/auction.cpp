@@ -75,8 +75,6 @@ std::int32_t chooseInt(bool pick, std::int32_t picked, std::int32_t kept) {
     return (picked & mask) | (kept & ~mask);
 }
 
-std::int32_t roundDownToHundreds(std::int64_t amount) { return static_cast<std::int32_t>(amount / 100 * 100); }
-
 bool refusesSale(int seller, int player, SquadBook& book) {
     if (game.teams[seller].squadCount < kSmallestSellingSquad) return true;
     return playsAs(player, kGoalkeeper) && sumsOf(book, seller).counts[kGk] == 1;
@@ -113,11 +111,6 @@ std::int32_t minimumSalaryFor(int seller, int player, SquadBook& book) {
     minimum = minimum / 100 * 100;
     if (!isHuman(seller) && game.teams[seller].money < 0) minimum = minimum / 150 * 100;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(minimum, kLowestSalary, kHighestSalary));
-}
-
-void writeLine(TextView text) {
-    writeText(text);
-    endLine();
 }
 
 void drawSaleScreen(int seller, int player, std::int32_t price, std::int32_t minimum) {

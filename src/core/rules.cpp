@@ -1,7 +1,8 @@
-// Divisions, coaches and the cup ticket table.
+// Divisions, clubs, coaches and the cup ticket table.
 #include "core/rules.h"
 
 #include "core/game_state.h"
+#include "platform/random.h"
 
 double cupTicketPrice(int ties) {
     switch (ties) {
@@ -35,3 +36,5 @@ std::int32_t wageBill(int team) {
     return sum;
 }
 
+
+int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }

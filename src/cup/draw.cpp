@@ -34,7 +34,6 @@ struct ListPlace {
     int y = 0;
 };
 
-Team& club(int team) { return game.teams[team]; }
 
 void writeRepeated(TextView text, int count) {
     for (int i = 0; i < count; ++i) writeText(text);

@@ -36,7 +36,6 @@ constexpr int kHalfTimeMs = 1000;
 constexpr int kHumanHalfTimeMs = 4000;
 
 int tieCount() { return game.cupSize; }
-Team& club(int team) { return game.teams[team]; }
 
 // Goals a side can expect from its attack against the other's defence; never negative.
 int expectedCupGoals(int attacker, int defender, double divisor) {

@@ -28,6 +28,8 @@ void writeText(const std::string& cp437);  // a std::string of CP437 bytes
 void writeChar(std::uint8_t c);
 // Ends the line: the cursor to column 1 of the next row (the window scrolls at its bottom).
 void endLine();
+// The text, then the end of the line.
+void writeLine(TextView text);
 // A number right-aligned in width columns; width 0 = its natural width.
 void writeNumber(long value, int width = 0);
 // gotoXY then writeText.

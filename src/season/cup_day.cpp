@@ -26,7 +26,6 @@ constexpr double kFirstLegSalesFrom = 10.0;   // an index the economy never reac
 constexpr double kSecondLegSalesFrom = 1.0;
 constexpr double kAlwaysSell = 0.0;           // the final: whatever the economy
 
-Team& club(int team) { return game.teams[team]; }
 
 // Every club still in the cup notes its opponent of this round, takes its turn and pays.
 void prepareClubs(int ties, SquadBook& book) {

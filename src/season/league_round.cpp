@@ -82,7 +82,7 @@ void playLeagueRound(int round, SquadBook& book) {
     // The list serves the offices and the screens of the rounds to come, and the season's prizes.
     rebuildScorerList();
     waitMs(10000);
-    if (randomInt(10) <= 4) coachSackings();
+    if (rollForSackings()) coachSackings();
     countDownProtection();
     // A club in debt sells one player, as long as its squad can spare him.
     forceSalesOfClubsInDebt(kSmallestSellingSquad, book);

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kSackingsRollSides = 10;  // the roll for a round's sackings ...
+constexpr int kSackingsRollUpTo = 4;    // ... brings them when it shows at most this: one in two
 constexpr int kMostRoundsPerCall = 4;
 constexpr int kBottomRow = 25;           // the question row
 constexpr double kSafe = 99.0;            // the score of a coach out of danger
@@ -192,6 +194,8 @@ void sackingRound(bool& screenOpen) {
 }
 
 }  // namespace
+
+bool rollForSackings() { return randomInt(kSackingsRollSides) <= kSackingsRollUpTo; }
 
 void coachSackings() {
     int rounds = randomInt(kMostRoundsPerCall) + 1;

@@ -1,8 +1,10 @@
-// The live screen of a league round: all 16 matches minute by minute. Only paints (and waits):
-// the season conductor scores the goals (match/goals) before each piece is shown.
+// The live screen of a league round: all 16 matches minute by minute.
 #pragma once
 
 #include "match/goals.h"
+
+// Every piece here only paints (and waits): the season conductor takes the gates and scores the
+// goals (match/goals) before the piece that shows them.
 
 // The 16 matches with the gates taken before (takeLeagueGates); without firstDraw the current
 // scores too. Only paints.

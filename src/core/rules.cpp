@@ -36,5 +36,4 @@ std::int32_t wageBill(int team) {
     return sum;
 }
 
-
 int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }

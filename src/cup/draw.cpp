@@ -34,7 +34,6 @@ struct ListPlace {
     int y = 0;
 };
 
-
 void writeRepeated(TextView text, int count) {
     for (int i = 0; i < count; ++i) writeText(text);
 }

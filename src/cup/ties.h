@@ -41,7 +41,6 @@ bool allTiesDecided();
 // coach's club may have substituted: its table is always built again.
 enum class ComputerTables { rebuild, stand };
 
-
 // A goal of a cup match, where the tie list shows it. Written by scoreCupMinutes.
 struct CupGoal {
     int minute;  // 1..120
@@ -65,7 +64,7 @@ int scoreCupMinutes(int first, int last, bool extraTime, CupGoal goals[]);
 // The minutes first..last on the tie list: each minute's goals, then the minute and its pause
 // (longer with a human coach in play). Only paints.
 void showCupMinutes(int first, int last, bool human, const CupGoal goals[], int count);
-// The status row (row 25): a text, or blanks over its first count columns. Only paint.
+// The status row (row 25): a text, or blanks over its first count columns. Only paints.
 void showCupStatus(TextView text);
 void blankCupStatus(int count);
 // The half-time pause, longer with a human coach in play.

@@ -26,7 +26,6 @@ constexpr double kFirstLegSalesFrom = 10.0;   // an index the economy never reac
 constexpr double kSecondLegSalesFrom = 1.0;
 constexpr double kAlwaysSell = 0.0;           // the final: whatever the economy
 
-
 // Every club still in the cup notes its opponent of this round, takes its turn and pays.
 void prepareClubs(int ties, SquadBook& book) {
     int round = cupRoundOf(ties);
@@ -126,7 +125,7 @@ void playCupFirstLeg(int ties, SquadBook& book) {
     simulateCupLeg();
     spreadCupGoalMinutes();
     prepareElevens(book);
-    showZeroScores();
+    paint(showZeroScores);
     playFirstLegLive();
     showScorersAfter(ties, 5000);
     forceCupSalesOfClubsInDebt(kFirstLegSalesFrom, book);
@@ -141,7 +140,7 @@ void playCupSecondLeg(int ties, SquadBook& book) {
     simulateCupLeg();
     spreadCupGoalMinutes();
     prepareElevens(book);
-    showZeroScores();
+    paint(showZeroScores);
     playSecondLegLive();
     closeCupRoundAndDrawTheNext();
     showScorersAfter(ties, 10000);
@@ -169,7 +168,7 @@ void playCupFinal(int ties, SquadBook& book) {
     simulateCupLeg();
     spreadCupGoalMinutes();
     restPlayersOutOfTheFinal();
-    showZeroScores();
+    paint(showZeroScores);
     // Only the players left out rested since the two tables were built: they stand at half time.
     playSecondLegLive(ComputerTables::stand);
     closeCupRoundAndDrawTheNext();

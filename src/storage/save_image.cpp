@@ -32,7 +32,6 @@ constexpr int kCupDrawEntries = 32;
 constexpr int kChampionRecordsFrom = 1;    // league champions 1..20 in records 1..20
 constexpr int kCupWinnerRecordsFrom = 21;  // cup winners 1..20 in records 21..40
 
-
 // Puts the slices of the state into the record buffer.
 struct SliceWriter {
     std::uint8_t* buffer;

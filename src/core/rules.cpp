@@ -29,6 +29,12 @@ bool isHuman(int team) {
     return c >= 1 && c <= kCoachCount && game.coaches[c].human == 1;
 }
 
+bool anyHumanCoach() {
+    for (int c = 1; c <= kCoachCount; ++c)
+        if (game.coaches[c].human != 0) return true;
+    return false;
+}
+
 std::int32_t wageBill(int team) {
     const Team& club = game.teams[team];
     std::int32_t sum = 0;

@@ -30,6 +30,8 @@ int firstTeamOf(int division);
 int clubAtPlace(int division, int place);
 // True when the club's coach is played by a person.
 bool isHuman(int team);
+// True when any coach, with a club or without, is played by a person.
+bool anyHumanCoach();
 // The record of the club in slot team.
 inline Team& club(int team) { return game.teams[team]; }
 // A club of the division drawn at random, each of its eight as likely.

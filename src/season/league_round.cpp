@@ -79,8 +79,11 @@ void playLeagueRound(int round, SquadBook& book) {
     playMatches(round);
     waitMs(2000);
     paint(showRoundTable);
-    // The list serves the offices and the screens of the rounds to come, and the season's prizes.
-    rebuildScorerList();
+    // The list serves the human coaches' offices and saves in the rounds to come, and the
+    // season's prizes after the last round; a cup day brings it up to date for its own screen.
+    // Without a person in the game nothing else reads it, so the work is left to the last round
+    // (the list is rebuilt whole each time: nothing carries over from the rounds left out).
+    if (anyHumanCoach() || round == kRoundsPerSeason) rebuildScorerList();
     waitMs(10000);
     if (rollForSackings()) coachSackings();
     countDownProtection();

@@ -1,7 +1,7 @@
 // The cup draw and the screens every cup day shares: the draw with its reveal, the tie list, the
 // clubs through (or the winner) and the presentation of the final; and who meets whom.
-// Called by the season loop (the first draw), the cup days (season/cup_day) and the live cup
-// screens (cup/ties); the office asks for a club's cup opponent. Calls the gates and the coach
+// Called by the cup days (season/cup_day: every draw, each followed by its reveal) and the cup
+// ties (cup/ties); the office asks for a club's cup opponent. Calls the gates and the coach
 // credit (match/), the squad lists and the honours (reports/) and the screen toolkit.
 #pragma once
 

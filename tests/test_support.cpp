@@ -5,10 +5,13 @@
 #include <time.h>
 
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <deque>
 #include <memory>
 
+#include "core/game_state.h"
+#include "core/office_state.h"
 #include "global_reset.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -126,3 +129,10 @@ void answerKeys(const std::vector<std::string>& keys) {
 }
 
 void onWait(std::function<void(long ms)> hook) { hostTestSetWaitHook(std::move(hook)); }
+
+std::vector<unsigned char> stateBytes() {
+    std::vector<unsigned char> bytes(sizeof game + sizeof office);
+    std::memcpy(bytes.data(), &game, sizeof game);
+    std::memcpy(bytes.data() + sizeof game, &office, sizeof office);
+    return bytes;
+}

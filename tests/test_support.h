@@ -32,6 +32,10 @@ int backAt(int x, int y);  // (attribute >> 4) & 7
 // The CP437 byte of a cell.
 int charAt(int x, int y);
 
+// The bytes of the whole game state and of the office state, to show that a call (a painter)
+// left every record as it was.
+std::vector<unsigned char> stateBytes();
+
 // Keys: UTF-8 text typed as CP437, named keys as in scripts ("<F1>", "<Enter>", "<S-F6>").
 void typeText(const std::string& utf8);
 void pressKey(const std::string& name);

@@ -75,8 +75,6 @@ std::int32_t chooseInt(bool pick, std::int32_t picked, std::int32_t kept) {
     return (picked & mask) | (kept & ~mask);
 }
 
-std::int32_t roundDownToHundreds(std::int64_t amount) { return static_cast<std::int32_t>(amount / 100 * 100); }
-
 bool refusesSale(int seller, int player, SquadBook& book) {
     if (game.teams[seller].squadCount < kSmallestSellingSquad) return true;
     return playsAs(player, kGoalkeeper) && sumsOf(book, seller).counts[kGk] == 1;
@@ -114,11 +112,6 @@ std::int32_t minimumSalaryFor(int seller, int player, SquadBook& book) {
     minimum = minimum / 100 * 100;
     if (!isHuman(seller) && game.teams[seller].money < 0) minimum = minimum / 150 * 100;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(minimum, kLowestSalary, kHighestSalary));
-}
-
-void writeLine(TextView text) {
-    writeText(text);
-    endLine();
 }
 
 void drawSaleScreen(int seller, int player, std::int32_t price, std::int32_t minimum) {
@@ -233,31 +226,34 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
     return result;
 }
 
-void showTransfer(int seller, int player, std::int32_t price, const AuctionResult& result, SquadBook& book) {
-    if (!nobodyWatches()) {  // the box leaves the full window and its cursor as they were
-        setColour(result.buyer);
-        drawSingleBox(2, 18, 79, 21);
-        writeAt(4, 19, "TRANSFERIDO PARA O "_cp);
-        writeText(game.teams[result.buyer].name.view());
-        writeAt(4, 20, "NOVO ORDENADO : "_cp);
-        writeNumber(result.bestOffer);
-        gotoXY(1, 1);
-    }
+// The player goes to the best bidder at the salary he offered, and the book follows the squads.
+void transferToBestBidder(int seller, int player, std::int32_t price, const AuctionResult& result, SquadBook& book) {
     const std::uint16_t formerSalary = game.players[player].salary;
     if (completeTransfer(seller, result.buyer, player, price, result.bestOffer))
         transferMade(book, seller, result.buyer, player, formerSalary);
+}
+
+// A sale without offers: the player is kept off the market for a while.
+void lockUnsoldPlayer(int player) { game.players[player].lockRounds = kLockShort; }
+
+// The box leaves the full window and its cursor as they were. Only paints (and waits).
+void showTransfer(const AuctionResult& result) {
+    setColour(result.buyer);
+    drawSingleBox(2, 18, 79, 21);
+    writeAt(4, 19, "TRANSFERIDO PARA O "_cp);
+    writeText(game.teams[result.buyer].name.view());
+    writeAt(4, 20, "NOVO ORDENADO : "_cp);
+    writeNumber(result.bestOffer);
+    gotoXY(1, 1);
     waitMs(kResultMs);
 }
 
-void showNoOffers(int player) {
-    if (!nobodyWatches()) {  // the box leaves the full window and its cursor as they were
-        setColour(kRoleAlert);
-        drawSingleBox(2, 18, 79, 20);
-        writeAt(4, 19, "NÄO HOUVE OFERTAS"_cp);
-        gotoXY(1, 1);
-    }
+void showNoOffers() {
+    setColour(kRoleAlert);
+    drawSingleBox(2, 18, 79, 20);
+    writeAt(4, 19, "NÄO HOUVE OFERTAS"_cp);
+    gotoXY(1, 1);
     waitMs(kNoOffersMs);
-    game.players[player].lockRounds = kLockShort;
 }
 
 // A human bidder types his offer in a box under the sale screen.
@@ -380,25 +376,27 @@ bool completeTransfer(int seller, int buyer, int player, std::int32_t price, std
 void auctionPlayer(int seller, int player, std::int32_t askingPrice, SquadBook& book) {
     if (refusesSale(seller, player, book)) return;
     setFullWindow();
-    // The sale screen is for the eye alone: it ends on the full window, which is set already.
-    const bool shown = !nobodyWatches();
-    if (shown) {
+    // The sale screen ends on the full window, which is set already.
+    paint([] {
         setColour(kRoleMatch);
         clearWindow();
-    }
+    });
     std::int32_t price = askingPriceFor(seller, player, askingPrice, book);
     std::int32_t minimum = minimumSalaryFor(seller, player, book);
-    if (shown) {
+    paint([&] {
         clearWindow();
         drawSaleScreen(seller, player, price, minimum);
-    }
+    });
 
     AuctionResult result = collectOffers(seller, player, price, minimum, book);
     setFullWindow();
-    if (result.bestOffer > 0)
-        showTransfer(seller, player, price, result, book);
-    else
-        showNoOffers(player);
+    if (result.bestOffer > 0) {
+        transferToBestBidder(seller, player, price, result, book);
+        paint([&result] { showTransfer(result); });
+    } else {
+        lockUnsoldPlayer(player);
+        paint(showNoOffers);
+    }
 }
 
 void auctionPlayer(int seller, int player, std::int32_t askingPrice) {

@@ -42,8 +42,6 @@ const PositionFloor kPositionFloors[] = {
 };
 static_assert(std::size(kPositionFloors) == kPositionCount);
 
-int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }
-
 int randomSquadPlayer(const Team& team) { return team.squad[randomInt(team.squadCount) + 1]; }
 
 // The first of up to five random players who may renegotiate (each passes a one-in-three roll);

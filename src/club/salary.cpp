@@ -7,6 +7,7 @@
 
 #include "club/auction.h"
 #include "core/game_state.h"
+#include "core/money.h"
 #include "core/rules.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -26,10 +27,6 @@ constexpr std::int32_t kAnswerMs = 3000;
 constexpr std::int32_t kForcedMs = 5000;
 constexpr std::int32_t kWalkOutMs = 1000;
 
-std::int32_t roundDownToHundreds(std::int32_t amount) { return amount / 100 * 100; }
-
-int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }
-
 // What the player's strength earns at a random club of his club's division.
 std::int32_t worthElsewhere(int club, int player) {
     return salaryPerStrength(randomClubOfDivision(divisionOf(club))) * game.players[player].strength;
@@ -40,11 +37,6 @@ std::int32_t worthAtHome(int club, int player) { return salaryPerStrength(club) 
 
 bool isLastGoalkeeper(int club, int player) {
     return playsAs(player, kGoalkeeper) && countPosition(club, kGoalkeeper) == 1;
-}
-
-void writeLine(TextView text) {
-    writeText(text);
-    endLine();
 }
 
 // Any key; an extended key is read whole, so it counts once.

@@ -59,7 +59,7 @@ void buildStand(int club) {
     Team& team = game.teams[club];
     if (team.standCount >= kMaxStands) return;
     ++team.standCount;
-    team.standLife[team.standCount] = kStandLifeWhenBuilt;
+    team.standLife[team.standCount] = kNewStandLife;
     subtractLongint(team.money, standPrice());
 }
 

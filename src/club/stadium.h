@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-inline constexpr int kStandLifeWhenBuilt = 70;  // league rounds a new stand lasts
-
 // Round(economyFactor) x 100000, never less than 100000.
 std::int32_t standPrice();
 // Appends a new stand and takes its price from the money, into debt if need be.

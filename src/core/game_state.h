@@ -23,6 +23,12 @@ inline constexpr int kBenchSize = 5;    // substitutes named for a match
 inline constexpr int kMaxHumanCoaches = 5;  // people who can play at once
 inline constexpr int kMaxStands = 30;
 inline constexpr int kSeatsPerStand = 5000;  // a ground holds standCount x this
+inline constexpr int kNewStandLife = 70;     // league rounds a new stand lasts
+inline constexpr int kLowestStrength = 1;    // a player's strength is kept within these two
+inline constexpr int kHighestStrength = 50;
+inline constexpr double kHighestFinishing = 5.0;  // finishing drifts within 0..this
+inline constexpr double kLowestEconomy = 0.05;    // the economic index is kept within these two
+inline constexpr double kHighestEconomy = 6.0;
 inline constexpr int kRoundsPerSeason = 14;
 
 // One home gate of a club, kept in its last-five history.

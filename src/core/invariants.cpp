@@ -9,15 +9,10 @@
 namespace {
 
 constexpr int kSmallestSquad = 14;        // no sale leaves fewer
-constexpr int kTopStrength = 50;
-constexpr double kTopFinishing = 5.0;
-constexpr int kNewStandLife = 70;
 constexpr int kFewestSupporters = 4000;   // the drift's lowest target (slot 32 in eighth place)
 constexpr int kMostSupporters = 63999;    // its highest (slot 1 first, the random part at most)
 constexpr int kScorerListLength = 99;
 constexpr int kTopCupStatus = 4;
-constexpr double kEconomyMinimum = 0.05;
-constexpr double kEconomyMaximum = 6.0;
 
 struct Faults {
     std::vector<std::string> lines;
@@ -85,8 +80,8 @@ void checkPlayers(Faults& f, const GameState& state) {
     for (int p = 1; p <= kPlayerCount; ++p) {
         const Player& player = state.players[p];
         std::string who = "player " + std::to_string(p);
-        f.range(who, "strength", player.strength, 1, kTopStrength);
-        f.range(who, "finishing", player.finishing, 0.0, kTopFinishing);
+        f.range(who, "strength", player.strength, kLowestStrength, kHighestStrength);
+        f.range(who, "finishing", player.finishing, 0.0, kHighestFinishing);
         f.notNegative(who, "lockRounds", player.lockRounds);
         f.notNegative(who, "seasonGoals", player.seasonGoals);
         f.notNegative(who, "holdCount", player.holdCount);
@@ -167,6 +162,6 @@ std::vector<std::string> invariantFaults(const GameState& state) {
     checkPlayers(f, state);
     for (int t = 1; t <= kTeamCount; ++t) checkClub(f, state, t);
     for (int d = 1; d <= kDivisionCount; ++d) checkDivision(f, state, d);
-    f.range("the game", "economyFactor", state.economyFactor, kEconomyMinimum, kEconomyMaximum);
+    f.range("the game", "economyFactor", state.economyFactor, kLowestEconomy, kHighestEconomy);
     return f.lines;
 }

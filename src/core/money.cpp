@@ -19,3 +19,5 @@ std::int32_t saturated(std::int64_t sum) {
 void addLongint(std::int32_t& value, std::int32_t amount) { value = saturated(std::int64_t{value} + amount); }
 
 void subtractLongint(std::int32_t& value, std::int32_t amount) { value = saturated(std::int64_t{value} - amount); }
+
+std::int32_t roundDownToHundreds(std::int64_t amount) { return static_cast<std::int32_t>(amount / 100 * 100); }

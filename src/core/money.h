@@ -5,5 +5,7 @@
 
 // value + amount and value - amount, kept inside the signed 32-bit field: a sum past either
 // bound stops there (over thousands of seasons a rich club would otherwise wrap into debt).
+// The amount rounded down (towards zero) to a multiple of 100, as salaries are offered.
+std::int32_t roundDownToHundreds(std::int64_t amount);
 void addLongint(std::int32_t& value, std::int32_t amount);
 void subtractLongint(std::int32_t& value, std::int32_t amount);

@@ -1,7 +1,8 @@
-// Divisions, coaches and the cup ticket table.
+// Divisions, clubs, coaches and the cup ticket table.
 #include "core/rules.h"
 
 #include "core/game_state.h"
+#include "platform/random.h"
 
 double cupTicketPrice(int ties) {
     switch (ties) {
@@ -28,6 +29,12 @@ bool isHuman(int team) {
     return c >= 1 && c <= kCoachCount && game.coaches[c].human == 1;
 }
 
+bool anyHumanCoach() {
+    for (int c = 1; c <= kCoachCount; ++c)
+        if (game.coaches[c].human != 0) return true;
+    return false;
+}
+
 std::int32_t wageBill(int team) {
     const Team& club = game.teams[team];
     std::int32_t sum = 0;
@@ -35,3 +42,4 @@ std::int32_t wageBill(int team) {
     return sum;
 }
 
+int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }

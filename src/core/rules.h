@@ -30,6 +30,12 @@ int firstTeamOf(int division);
 int clubAtPlace(int division, int place);
 // True when the club's coach is played by a person.
 bool isHuman(int team);
+// True when any coach, with a club or without, is played by a person.
+bool anyHumanCoach();
+// The record of the club in slot team.
+inline Team& club(int team) { return game.teams[team]; }
+// A club of the division drawn at random, each of its eight as likely.
+int randomClubOfDivision(int division);
 // The player index in the club's squad place 1..squadCount.
 inline int squadPlayer(int club, int place) { return game.teams[club].squad[place]; }
 // The players of a club's squad in squad order, places 1..squadCount (never more than

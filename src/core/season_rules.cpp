@@ -17,8 +17,6 @@ namespace {
 constexpr int kScorerListLength = 99;
 constexpr std::int32_t kEconomyFloor = 10000;     // weighted cash below this counts as this
 constexpr double kEconomyScale = 38600000.0;      // weighted cash that gives an index of 1.0
-constexpr double kEconomyMinimum = 0.05;
-constexpr double kEconomyMaximum = 6.0;
 constexpr int kMeanStrength = 28;
 
 void ageStandsOf(Team& team) {
@@ -141,7 +139,7 @@ void updateEconomyFactor() {
     std::int32_t sum = static_cast<std::int32_t>(weighted);
     if (sum < kEconomyFloor) sum = kEconomyFloor;
     double factor = std::sqrt(sum / kEconomyScale);
-    game.economyFactor = std::clamp(factor, kEconomyMinimum, kEconomyMaximum);
+    game.economyFactor = std::clamp(factor, kLowestEconomy, kHighestEconomy);
 }
 
 void recentreStrengths() {
@@ -150,6 +148,6 @@ void recentreStrengths() {
     long mean = std::lround(static_cast<double>(total) / kPlayerCount);
     for (int p = 1; p <= kPlayerCount; ++p) {
         long strength = game.players[p].strength + (kMeanStrength - mean);
-        game.players[p].strength = static_cast<std::int16_t>(std::clamp(strength, 1L, 50L));
+        game.players[p].strength = static_cast<std::int16_t>(std::clamp<long>(strength, kLowestStrength, kHighestStrength));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/cup_calendar.h"
 #include "core/game_state.h"
 #include "core/money.h"
 #include "core/rules.h"
@@ -32,8 +33,6 @@ struct ListPlace {
     int x = 0;
     int y = 0;
 };
-
-Team& club(int team) { return game.teams[team]; }
 
 void writeRepeated(TextView text, int count) {
     for (int i = 0; i < count; ++i) writeText(text);
@@ -130,7 +129,7 @@ void revealTies(int n, const OneBased<ListPlace, kTeamCount>& places) {
 }
 
 // A tie row of the tie list: the clubs, the scores in results mode, the first-leg score in a
-// second leg, and the crowd (taken now in pre-match mode).
+// second leg, and the crowd the home club took (takeCupGates).
 void showTieRow(int tie, int leg, CupTiesMode mode) {
     int n = game.cupSize;
     int row = cupTieRow(tie);
@@ -162,9 +161,8 @@ void showTieRow(int tie, int leg, CupTiesMode mode) {
         writeText(")"_cp);
     }
     setColour(kRoleHighlight);
-    std::int32_t crowd = results ? club(home).gateHistory[5].spectators : cupGate(home, away, n);
     gotoXY(72, row);
-    writeNumber(crowd, 6);
+    writeNumber(club(home).gateHistory[5].spectators, 6);
 }
 
 // The clubs through, under a heading for each division, a blank line between divisions.
@@ -247,49 +245,41 @@ void showFinalistLineup(int team, int boxLeft, int boxRight, int benchLeft) {
 
 }  // namespace
 
-void drawCup() {
-    int n = game.cupSize;
-    if (nobodyWatches()) {  // the draw screen, its list and its reveal are only for the eye
-        fillSlots(n);
-        return;
-    }
-    OneBased<ListPlace, kTeamCount> places;
+void drawCup() { fillSlots(game.cupSize); }
+
+void showCupDraw() {
+    const int n = game.cupSize;
+    if (n == 1) return;  // the final is drawn without a screen
     if (n >= 2) {
+        OneBased<ListPlace, kTeamCount> places;
         drawDrawScreen(n);
         listParticipants(n, places);
+        revealTies(n, places);
     }
-    fillSlots(n);
-    if (n == 1) return;  // the final is drawn without a screen
-    if (n >= 2) revealTies(n, places);
     gotoXY(1, 1);
     waitMs(5000);
 }
 
 std::string cupRoundHeading(int ties, int leg) {
     auto text = [](TextView view) { return std::string(reinterpret_cast<const char*>(view.bytes), view.length); };
-    std::string legText = std::to_string(leg) + text("ª MAO)"_cp);
-    switch (ties) {
-        case 16: return text("1ª ELIMINATORIA ("_cp) + legText;
-        case 8: return text("2ª ELIMINATORIA ("_cp) + legText;
-        case 4: return text("QUARTOS DE FINAL  ("_cp) + legText;
-        case 2: return text("MEIAS FINAIS ("_cp) + legText;
-        case 1: return text("FINAL"_cp);
-        default: return std::string();
+    const int r = cupRoundOf(ties);
+    if (r == 0) return std::string();
+    const CupRound& round = cupRoundAt(r);
+    if (r == kCupRoundCount) return text(round.name);  // the final is a single match
+    return text(round.name) + text(round.headingGap) + std::to_string(leg) + text("ª MAO)"_cp);
+}
+
+void takeCupGates() {
+    const int n = game.cupSize;
+    for (int k = 1; k <= n; ++k) {
+        const int home = cupHomeOf(k);
+        const int away = cupAwayOf(k);
+        if (tieInPlay(home, away)) cupGate(home, away, n);
     }
 }
 
 void showCupTies(int leg, CupTiesMode mode) {
     int n = game.cupSize;
-    if (nobodyWatches()) {
-        // Only the gates, which a list before the results takes tie by tie in the same order.
-        if (mode != CupTiesMode::results)
-            for (int k = 1; k <= n; ++k) {
-                const int home = cupHomeOf(k);
-                const int away = cupAwayOf(k);
-                if (tieInPlay(home, away)) cupGate(home, away, n);
-            }
-        return;
-    }
     setColour(kRoleMatch);
     clearWindow();
     drawSingleBox(2, 2, 79, 4);
@@ -308,6 +298,13 @@ void showCupQualifiers() {
     gotoXY(2, 3);
     centreText(2, 79, n == 1 ? "VENCEDOR DA TACA"_cp : "EQUIPAS APURADAS"_cp);
     listQualifiers();
+    setColour(kRolePanel);
+    gotoXY(1, 1);
+    waitMs(7000);
+}
+
+void closeCupRound() {
+    const int n = game.cupSize;
     for (int t = 1; t <= kTeamCount; ++t)
         if (club(t).cupStatus == 1) creditCoach(t, kQualifierCreditPoints);
     if (n == 1) {
@@ -317,15 +314,10 @@ void showCupQualifiers() {
             addLongint(club(t).money, kPrizeCupWinner);
         }
     }
-    setColour(kRolePanel);
-    gotoXY(1, 1);
-    waitMs(7000);
     game.cupSize = static_cast<std::int16_t>(n / 2);
-    drawCup();
 }
 
 void showCupFinal(int first, int second) {
-    if (nobodyWatches()) return;  // a presentation, its honours and line-ups only for the eye
     showFinalists(first, second);
     gotoXY(1, 1);
     waitMs(5000);

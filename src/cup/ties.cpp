@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "cup/draw.h"
 #include "match/lineup.h"
+#include "match/goals.h"
 #include "match/live.h"
 #include "match/substitutions.h"
 #include "platform/random.h"
@@ -23,37 +24,18 @@
 namespace {
 
 constexpr int kMaxCupGoals = 20;       // a club never scores more in one cup match
-constexpr int kCupMinutes = 120;       // the flags cover extra time too
 constexpr int kHomeScoreColumn = 19;   // scores right-aligned in 2 columns
 constexpr int kAwayScoreColumn = 39;
 constexpr int kHomeZeroColumn = 20;    // the first "0" stands where a score's last digit will
 constexpr int kAwayZeroColumn = 40;
 constexpr int kStatusRow = 25;         // the minute, "INTERVALO", the penalties
 constexpr int kRowEnd = 79;            // a settled tie is blanked up to the frame
-constexpr int kHalfTime = 45;
-constexpr int kFullTime = 90;
-constexpr int kExtraHalfTime = 105;
 constexpr int kMinuteMs = 50;
 constexpr int kHumanMinuteMs = 900;    // more with a human coach in play, so he can follow it
 constexpr int kHalfTimeMs = 1000;
 constexpr int kHumanHalfTimeMs = 4000;
 
 int tieCount() { return game.cupSize; }
-Team& club(int team) { return game.teams[team]; }
-
-void writeStatus(TextView text) { writeAt(1, kStatusRow, text); }
-
-void writeBlanks(int count) {
-    gotoXY(1, kStatusRow);
-    for (int i = 0; i < count; ++i) writeText(" "_cp);
-}
-
-// A club with a human coach among the clubs whose cupStatus is at least minStatus.
-bool humanInPlay(int minStatus) {
-    for (int t = 1; t <= kTeamCount; ++t)
-        if (club(t).cupStatus >= minStatus && isHuman(t)) return true;
-    return false;
-}
 
 // Goals a side can expect from its attack against the other's defence; never negative.
 int expectedCupGoals(int attacker, int defender, double divisor) {
@@ -97,24 +79,6 @@ void simulateTie(int tie, RandomRun& draws) {
     club(away).matchGoals = clampGoals(awayGoals);
 }
 
-// A goal of the club in this minute: the score, then the scorer with the minute.
-void showCupGoal(int team, int row, int scoreColumn, int minute) {
-    Team& scorerClub = club(team);
-    ++scorerClub.matchGoals;
-    setColour(kRoleHighlight);
-    writeNumberAt(scoreColumn, row, scorerClub.matchGoals, 2);
-    showScorer(team, row, minute);
-}
-
-// A goal of a cup match, where the tie list shows it.
-struct CupGoal {
-    int minute;  // 1..120
-    int tie;     // 1..cupSize
-    bool home;   // scored by the home club of the tie, else by the away club
-};
-
-constexpr int kMaxTies = kTeamCount / 2;
-
 // The goals of minutes first..last, minute by minute and tie by tie, of the ties in play: in
 // extra time only those still level after 90 minutes. When both clubs have a goal in the same
 // minute only the home goal counts. Every minute of every tie in play is written and only the count
@@ -140,152 +104,10 @@ int listCupGoals(int first, int last, bool extraTime, CupGoal goals[]) {
         for (int i = 0; i < inPlay; ++i) {
             const bool homeScores = homeMinutes[i][minute - 1] == 1;
             const bool awayScores = !homeScores & (awayMinutes[i][minute - 1] == 1);
-            goals[count] = {minute, playing[i], homeScores};
+            goals[count] = {minute, playing[i], homeScores, 0, 0, 0};
             count += homeScores | awayScores;
         }
     return count;
-}
-
-void showListedGoal(const CupGoal& goal) {
-    const int team = goal.home ? cupHomeOf(goal.tie) : cupAwayOf(goal.tie);
-    showCupGoal(team, cupTieRow(goal.tie), goal.home ? kHomeScoreColumn : kAwayScoreColumn, goal.minute);
-}
-
-// The minute shown, and its pause, are only for the eye.
-void tickMinute(int minute, bool human) {
-    setColour(kRoleHighlight);
-    writeNumberAt(1, kStatusRow, minute);
-    waitMs(kMinuteMs);
-    if (human) waitMs(kHumanMinuteMs);
-}
-
-// Minutes first..last, within one stretch between two pauses: each minute's goals, then the
-// minute. When nobody watches there is no clock to keep: the goals are shown one after another.
-void playMinutes(int first, int last, bool human, bool extraTime) {
-    CupGoal goals[kCupMinutes * kMaxTies];
-    const int count = listCupGoals(first, last, extraTime, goals);
-    if (nobodyWatches()) {
-        for (int i = 0; i < count; ++i) showListedGoal(goals[i]);
-        return;
-    }
-    int next = 0;
-    for (int minute = first; minute <= last; ++minute) {
-        for (; next < count && goals[next].minute == minute; ++next) showListedGoal(goals[next]);
-        tickMinute(minute, human);
-    }
-}
-
-void halfTimePause(bool human) {
-    waitMs(kHalfTimeMs);
-    if (human) waitMs(kHumanHalfTimeMs);
-}
-
-// The pause of a half: the coaches of the clubs whose cupStatus is at least minStatus may
-// substitute, and the match is drawn again from the elevens as they now stand; the score so far
-// stays, and only the minutes still to come of the new draw will count. tables says whether the
-// computer's scorer tables still stand (see ComputerTables).
-void redrawMatchAtPause(int minStatus, int leg, ComputerTables tables) {
-    std::int16_t keptGoals[kTeamCount + 1];
-    for (int t = 1; t <= kTeamCount; ++t) keptGoals[t] = club(t).matchGoals;
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (club(t).cupStatus < minStatus) continue;
-        // The computer never substitutes: the opponent is looked up for a human coach alone.
-        if (isHuman(t)) {
-            showSubstitutions(t, cupOpponentOf(t));
-            buildScorerTable(t);
-        } else if (tables == ComputerTables::stand) {
-            redrawGoalkeeperScorer(t);
-        } else {
-            buildScorerTable(t);
-        }
-    }
-    simulateCupLeg();
-    spreadCupGoalMinutes();
-    setColour(kRoleMatch);
-    clearWindow();
-    for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = keptGoals[t];
-    showCupTies(leg, CupTiesMode::results);
-}
-
-// What every leg does first: the coaches' match count, the zero scores, the 90 minutes with the
-// half-time pause given.
-template <typename HalfTime>
-bool playNinetyMinutes(HalfTime halfTime) {
-    for (int t = 1; t <= kTeamCount; ++t)
-        if (club(t).cupStatus > 0) countUp(game.coaches[club(t).coach].gamesCoached);
-    bool human = humanInPlay(1);
-    for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = 0;
-    playMinutes(1, kHalfTime, human, false);
-    halfTime(human);
-    playMinutes(kHalfTime + 1, kFullTime, human, false);
-    return human;
-}
-
-void keepFirstLegAndChangeEnds() {
-    for (int slot = 1; slot <= 2 * tieCount(); ++slot) {
-        int team = game.cupDraw[slot];
-        if (team != 0) club(team).firstLegGoals = club(team).matchGoals;
-    }
-    for (int k = 1; k <= tieCount(); ++k) {
-        std::int16_t home = game.cupDraw[2 * k - 1];
-        game.cupDraw[2 * k - 1] = game.cupDraw[2 * k];
-        game.cupDraw[2 * k] = home;
-    }
-}
-
-// Thirty minutes more for the ties level after 90; a level final shows the clock without goals.
-// The clubs still level were all at the half-time pause, and since then only scorers have been
-// drawn: their computer tables stand at both pauses of extra time.
-void playExtraTime() {
-    writeStatus("PROLONGAMENTO"_cp);
-    waitMs(5000);
-    redrawMatchAtPause(kAfterNinetyMinutes, 2, ComputerTables::stand);
-    blankDecidedTies();
-    writeBlanks(13);
-    blankDecidedTies();
-    bool human = humanInPlay(kAfterNinetyMinutes);
-    playMinutes(kFullTime + 1, kExtraHalfTime, human, true);
-    writeStatus("INTERVALO"_cp);
-    halfTimePause(human);
-    redrawMatchAtPause(kAfterNinetyMinutes, 2, ComputerTables::stand);
-    blankDecidedTies();
-    writeBlanks(9);
-    playMinutes(kExtraHalfTime + 1, kCupMinutes, human, true);
-}
-
-// One kick of every tie still level: the home clubs on odd kicks, the away clubs on even ones.
-void takePenaltyKick(int kick, bool human) {
-    bool homeKicks = kick % 2 == 1;
-    if (human) waitMs(2000);
-    gotoXY(1, kStatusRow);
-    writeNumber((kick + 1) / 2);
-    writeText(homeKicks ? "º PENALTY (CASA)"_cp : "º PENALTY (FORA)"_cp);
-    waitMs(1000);
-    if (human) waitMs(3000);
-    for (int k = 1; k <= tieCount(); ++k) {
-        int kicker = homeKicks ? cupHomeOf(k) : cupAwayOf(k);
-        if (kicker == 0 || club(kicker).cupStatus < kAfterExtraTime) continue;
-        if (randomInt(10) < (homeKicks ? 7 : 8)) ++club(kicker).matchGoals;
-        writeNumberAt(homeKicks ? kHomeScoreColumn : kAwayScoreColumn, cupTieRow(k), club(kicker).matchGoals, 2);
-    }
-    writeStatus(homeKicks ? "EXECUTADO           "_cp : "EXECUTADO          "_cp);
-    if (!homeKicks && human) waitMs(2000);
-}
-
-// Five kicks each, then a pair at a time; every shoot-out of the round advances in step.
-void playShootOut() {
-    for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = 0;
-    showCupTies(2, CupTiesMode::results);
-    blankDecidedTies();
-    bool human = humanInPlay(kAfterNinetyMinutes);
-    int kick = 0;
-    while (!allTiesDecided()) {
-        setColour(kRoleHighlight);
-        ++kick;
-        takePenaltyKick(kick, human);
-        decideTies(kAfterPenaltyKick + kick);
-        blankDecidedTies();
-    }
 }
 
 void goesThrough(int winner, int loser) {
@@ -339,7 +161,153 @@ void applyShootOutRule(int home, int away, int stage) {
     else if (h + homeKicksLeft < a) goesThrough(away, home);
 }
 
+// The goal where the tie list shows it: the score, then the scorer with the minute.
+void showCupGoal(const CupGoal& goal) {
+    setColour(kRoleHighlight);
+    writeNumberAt(goal.home ? kHomeScoreColumn : kAwayScoreColumn, cupTieRow(goal.tie), goal.score, 2);
+    showScorer(goal.team, cupTieRow(goal.tie), goal.minute, goal.scorer);
+}
+
+// The minute shown, and its pause, are only for the eye.
+void tickMinute(int minute, bool human) {
+    setColour(kRoleHighlight);
+    writeNumberAt(1, kStatusRow, minute);
+    waitMs(kMinuteMs);
+    if (human) waitMs(kHumanMinuteMs);
+}
+
 }  // namespace
+
+bool humanInPlay(int minStatus) {
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (club(t).cupStatus >= minStatus && isHuman(t)) return true;
+    return false;
+}
+
+void startCupMatch() {
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (club(t).cupStatus > 0) countUp(game.coaches[club(t).coach].gamesCoached);
+    for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = 0;
+}
+
+int scoreCupMinutes(int first, int last, bool extraTime, CupGoal goals[]) {
+    const int count = listCupGoals(first, last, extraTime, goals);
+    for (int i = 0; i < count; ++i) {
+        CupGoal& goal = goals[i];
+        goal.team = goal.home ? cupHomeOf(goal.tie) : cupAwayOf(goal.tie);
+        goal.scorer = scoreGoal(goal.team);
+        goal.score = club(goal.team).matchGoals;
+    }
+    return count;
+}
+
+void showCupMinutes(int first, int last, bool human, const CupGoal goals[], int count) {
+    int next = 0;
+    for (int minute = first; minute <= last; ++minute) {
+        for (; next < count && goals[next].minute == minute; ++next) showCupGoal(goals[next]);
+        tickMinute(minute, human);
+    }
+}
+
+void showCupStatus(TextView text) { writeAt(1, kStatusRow, text); }
+
+void blankCupStatus(int count) {
+    gotoXY(1, kStatusRow);
+    for (int i = 0; i < count; ++i) writeText(" "_cp);
+}
+
+void pauseAtHalfTime(bool human) {
+    waitMs(kHalfTimeMs);
+    if (human) waitMs(kHumanHalfTimeMs);
+}
+
+void redrawCupMatch(int minStatus, ComputerTables tables) {
+    std::int16_t keptGoals[kTeamCount + 1];
+    for (int t = 1; t <= kTeamCount; ++t) keptGoals[t] = club(t).matchGoals;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (club(t).cupStatus < minStatus) continue;
+        // The computer never substitutes: the opponent is looked up for a human coach alone.
+        if (isHuman(t)) {
+            showSubstitutions(t, cupOpponentOf(t));
+            buildScorerTable(t);
+        } else if (tables == ComputerTables::stand) {
+            redrawGoalkeeperScorer(t);
+        } else {
+            buildScorerTable(t);
+        }
+    }
+    simulateCupLeg();
+    spreadCupGoalMinutes();
+    for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = keptGoals[t];
+}
+
+void showRedrawnTies(int leg) {
+    setColour(kRoleMatch);
+    clearWindow();
+    showCupTies(leg, CupTiesMode::results);
+}
+
+void keepFirstLegAndChangeEnds() {
+    for (int slot = 1; slot <= 2 * tieCount(); ++slot) {
+        int team = game.cupDraw[slot];
+        if (team != 0) club(team).firstLegGoals = club(team).matchGoals;
+    }
+    for (int k = 1; k <= tieCount(); ++k) {
+        std::int16_t home = game.cupDraw[2 * k - 1];
+        game.cupDraw[2 * k - 1] = game.cupDraw[2 * k];
+        game.cupDraw[2 * k] = home;
+    }
+}
+
+void startShootOut() {
+    for (int t = 1; t <= kTeamCount; ++t) club(t).matchGoals = 0;
+}
+
+void showShootOut() {
+    showCupTies(2, CupTiesMode::results);
+    blankDecidedTies();
+}
+
+void showPenaltyKick(int kick, bool human) {
+    setColour(kRoleHighlight);
+    if (human) waitMs(2000);
+    gotoXY(1, kStatusRow);
+    writeNumber((kick + 1) / 2);
+    writeText(kick % 2 == 1 ? "º PENALTY (CASA)"_cp : "º PENALTY (FORA)"_cp);
+    waitMs(1000);
+    if (human) waitMs(3000);
+}
+
+// The kicker of tie k on that kick, when his tie is still level after extra time; else 0.
+int penaltyKicker(int tie, int kick) {
+    const int kicker = kick % 2 == 1 ? cupHomeOf(tie) : cupAwayOf(tie);
+    return kicker != 0 && club(kicker).cupStatus >= kAfterExtraTime ? kicker : 0;
+}
+
+void takePenaltyKick(int kick) {
+    const bool homeKicks = kick % 2 == 1;
+    for (int k = 1; k <= tieCount(); ++k) {
+        const int kicker = penaltyKicker(k, kick);
+        if (kicker == 0) continue;
+        if (randomInt(10) < (homeKicks ? 7 : 8)) ++club(kicker).matchGoals;
+    }
+}
+
+void showPenaltyScores(int kick, bool human) {
+    const bool homeKicks = kick % 2 == 1;
+    for (int k = 1; k <= tieCount(); ++k) {
+        const int kicker = penaltyKicker(k, kick);
+        if (kicker == 0) continue;
+        writeNumberAt(homeKicks ? kHomeScoreColumn : kAwayScoreColumn, cupTieRow(k), club(kicker).matchGoals, 2);
+    }
+    showCupStatus(homeKicks ? "EXECUTADO           "_cp : "EXECUTADO          "_cp);
+    if (!homeKicks && human) waitMs(2000);
+}
+
+void closeTies() {
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (club(t).cupStatus > 0) club(t).cupStatus = 1;
+}
 
 void simulateCupLeg() {
     for (int t = 1; t <= kTeamCount; ++t) {
@@ -413,33 +381,4 @@ bool allTiesDecided() {
         if (team != 0 && club(team).cupStatus > 1) return false;
     }
     return true;
-}
-
-void showFirstLegLive() {
-    playNinetyMinutes([](bool human) {
-        writeStatus("INTERVALO"_cp);
-        // Built before kick-off, but the later clubs' finishing drifts reach every player.
-        redrawMatchAtPause(1, 1, ComputerTables::rebuild);
-        halfTimePause(human);
-        writeBlanks(12);
-    });
-    waitMs(2000);
-    keepFirstLegAndChangeEnds();
-}
-
-void showSecondLegLive(ComputerTables atHalfTime) {
-    playNinetyMinutes([atHalfTime](bool human) {
-        writeStatus("INTERVALO"_cp);
-        halfTimePause(human);
-        redrawMatchAtPause(1, 2, atHalfTime);
-        writeBlanks(12);
-    });
-    waitMs(5000);
-    decideTies(kAfterNinetyMinutes);
-    if (!allTiesDecided()) playExtraTime();
-    waitMs(2000);
-    decideTies(kAfterExtraTime);
-    if (!allTiesDecided()) playShootOut();
-    for (int t = 1; t <= kTeamCount; ++t)
-        if (club(t).cupStatus > 0) club(t).cupStatus = 1;
 }

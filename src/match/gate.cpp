@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "core/cup_calendar.h"
 #include "core/money.h"
 #include "core/rules.h"
+#include "match/fixtures.h"
 #include "platform/random.h"
 #include "screen/waits.h"
 
@@ -43,8 +45,6 @@ double visitorAppeal(std::int32_t homeAverage, std::int32_t awayAverage) {
     return q > 2.0 ? 2.0 : q;
 }
 
-bool isSecondLegRound(int round) { return round == 3 || round == 6 || round == 9 || round == 12; }
-
 // The first-leg score makes a second leg more or less worth watching.
 std::int32_t secondLegCrowd(std::int32_t s, bool visitorsStronger, int homeGoals, int awayGoals) {
     if (visitorsStronger) {
@@ -72,7 +72,7 @@ GateRecord makeGate(int opponent, std::uint8_t kind, std::int32_t spectators, st
 }  // namespace
 
 int matchTicketPrice(double basePrice) {
-    // The index is kept within 0.05..6.0; anything else would make the price meaningless.
+    // The index is kept within kLowestEconomy..kHighestEconomy; anything else would make the price meaningless.
     double factor = game.economyFactor > 0 ? game.economyFactor : 1.0;
     int price = static_cast<int>(std::round(basePrice / std::sqrt(factor)));
     return price / 5 * 5;
@@ -97,6 +97,14 @@ std::int32_t leagueGate(int home, int away) {
     addLongint(club.money, receipts);
     appendGate(home, makeGate(away, kLeagueMatch, s, receipts, p));
     return s;
+}
+
+void takeLeagueGates() {
+    for (int d = 1; d <= kDivisionCount; ++d)
+        for (int k = 1; k <= kMatchesPerDivision; ++k) {
+            const int home = homeClubOf(d, k);
+            game.teams[home].lastAttendance = leagueGate(home, awayClubOf(d, k));
+        }
 }
 
 std::int32_t cupGate(int home, int away, int ties) {

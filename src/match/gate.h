@@ -11,6 +11,9 @@ int matchTicketPrice(double basePrice);
 int leagueInterest(int homePosition, int awayPosition);
 // Crowd of a league match; pays the home club and records the gate.
 std::int32_t leagueGate(int home, int away);
+// The gates of the round's 16 league matches, division by division in listing order: every
+// home club is paid and keeps its crowd as lastAttendance, which the live screen shows.
+void takeLeagueGates();
 // Crowd of a cup match of a round with that many ties; pays the home club (both in the final).
 std::int32_t cupGate(int home, int away, int ties);
 // Drops the oldest gate and stores the record as the newest.

@@ -1,15 +1,25 @@
 // The live screen of a league round: all 16 matches minute by minute.
 #pragma once
 
-// With firstDraw the gates are computed (and stored as lastAttendance); otherwise the current
-// scores are written and the stored gates shown.
+#include "match/goals.h"
+
+// Every piece here only paints (and waits): the season conductor takes the gates and scores the
+// goals (match/goals) before the piece that shows them.
+
+// The 16 matches with the gates taken before (takeLeagueGates); without firstDraw the current
+// scores too. Only paints.
 void drawLiveScreen(int round, bool firstDraw);
 // "0" at the score columns of all 16 rows.
 void showLeagueZeroScores();
-// The 90 minutes, half time included.
-void playLeagueLive();
-// The scorer of the club's goal in that minute, drawn from its scorer table: his name, a blank
-// and the minute ("Name 23'") at the scorer column of the row in the club's colours, and his
-// goal counted; nothing when the table is empty. Leaves role -2 set. The league's live screen
-// and the cup's (cup/ties) write their scorers through it.
-void showScorer(int club, int row, int minute);
+// The minutes first..last of a half as the screen shows them: the time bar drawn full, then each
+// minute's goals (scored before by scoreLeagueHalf) and its tick, a pause of its own.
+void showLeagueHalf(int first, int last, const LeagueGoal goals[], int count);
+// "INTERVALO" on the time bar's row, and the whistle.
+void showHalfTimeWhistle();
+// The screen again for the second half, with the half-time scores.
+void showSecondHalfScreen();
+// The scorer of the club's goal in that minute (scoreGoal drew him): his name, a blank and the
+// minute ("Name 23'") at the scorer column of the row in the club's colours; nothing for scorer
+// 0. Leaves role -2 set. The league's live screen and the cup's (cup/ties) write their scorers
+// through it.
+void showScorer(int club, int row, int minute, int scorer);

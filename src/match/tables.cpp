@@ -152,7 +152,6 @@ void writeHomeAwayRow(int team, int place, int rounds) {
 }  // namespace
 
 void showRoundTable() {
-    if (nobodyWatches()) return;  // a screen of nothing but the tables, which stay as they are
     setColour(kRoleHeading);
     clearWindow();
     drawSingleBox(2, 1, 79, 3);

@@ -9,6 +9,7 @@
 #include "club/computer.h"
 #include "club/salary.h"
 #include "club/stadium.h"
+#include "core/cup_calendar.h"
 #include "core/game_state.h"
 #include "core/office_state.h"
 #include "core/rules.h"
@@ -250,19 +251,6 @@ void drawFinancesPanel(int club, char matchKind) {
     writeNumber(officeTicketPrice(club, matchKind));
 }
 
-TextView cupRoundName(int round) {
-    switch (round) {
-        case 2: case 3: return "1ª ELIMINATORIA   "_cp;
-        case 5: case 6: return "2ª ELIMINATORIA   "_cp;
-        case 8: case 9: return "QUARTOS DE FINAL   "_cp;
-        case 11: case 12: return "MEIAS FINAIS   "_cp;
-        case kRoundsPerSeason: return "FINAL"_cp;
-        default: return {};
-    }
-}
-
-bool isSecondLegRound(int round) { return round == 3 || round == 6 || round == 9 || round == 12; }
-
 void writeCupMatch(int club, int opponent) {
     const int round = game.currentRound;
     gotoXY(27, 22);
@@ -275,8 +263,12 @@ void writeCupMatch(int club, int opponent) {
         writeNumber(game.teams[opponent].firstLegGoals);
     }
     gotoXY(3, 24);
-    writeText(cupRoundName(round));
-    if (round == 2 || round == 5 || round == 8 || round == 11) writeText(" (1ª MAO)"_cp);
+    const CupDate* date = cupDateAfter(round);
+    if (date != nullptr) {
+        writeText(cupRoundAt(date->cupRound).name);
+        if (!isFinal(*date)) writeText("   "_cp);
+    }
+    if (date != nullptr && date->leg == 1 && !isFinal(*date)) writeText(" (1ª MAO)"_cp);
     else if (round < kRoundsPerSeason) writeText(" (2ª MAO)"_cp);
 }
 

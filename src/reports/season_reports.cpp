@@ -465,7 +465,6 @@ void showHonours(int club, int second) {
 }
 
 void showTopScorers() {
-    if (nobodyWatches()) return;  // a screen of nothing but the list, which stays as it is
     const int places = scorerPlacesShown();
     clearScreenIn(kRoleOffice);
     setColour(kRoleAlert);

@@ -71,3 +71,8 @@ void beep() {
 TextView viewOf(const std::string& cp437) {
     return TextView{reinterpret_cast<const std::uint8_t*>(cp437.data()), static_cast<int>(cp437.size())};
 }
+
+void writeLine(TextView text) {
+    writeText(text);
+    endLine();
+}

@@ -9,6 +9,13 @@
 // True in a simulation (--simulate), where nothing is ever shown: the writing routines here,
 // setColour and waitMs then do nothing at all (the cursor stays where it was).
 bool nobodyWatches();
+// The one place where a simulation leaves the screens out: the painter runs only when somebody
+// watches. The season conductor calls every painter through it, after the rules that changed
+// the records it shows; a painter only reads, so leaving it out cannot change the game.
+template <typename Painter>
+void paint(Painter&& painter) {
+    if (!nobodyWatches()) painter();
+}
 
 // The window, by absolute corners, and the cursor inside it (see platform/console.h).
 void setWindow(int x1, int y1, int x2, int y2);
@@ -21,6 +28,8 @@ void writeText(const std::string& cp437);  // a std::string of CP437 bytes
 void writeChar(std::uint8_t c);
 // Ends the line: the cursor to column 1 of the next row (the window scrolls at its bottom).
 void endLine();
+// The text, then the end of the line.
+void writeLine(TextView text);
 // A number right-aligned in width columns; width 0 = its natural width.
 void writeNumber(long value, int width = 0);
 // gotoXY then writeText.

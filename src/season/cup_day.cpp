@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "club/squad_sums.h"
+#include "core/cup_calendar.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
@@ -15,6 +16,7 @@
 #include "reports/season_reports.h"
 #include "screen/text.h"
 #include "screen/waits.h"
+#include "season/cup_match.h"
 #include "season/match_day.h"
 
 namespace {
@@ -23,18 +25,6 @@ constexpr int kCupDayFewestOffered = 9;       // a squad of 8 or fewer is never 
 constexpr double kFirstLegSalesFrom = 10.0;   // an index the economy never reaches: no sales after first legs
 constexpr double kSecondLegSalesFrom = 1.0;
 constexpr double kAlwaysSell = 0.0;           // the final: whatever the economy
-
-Team& club(int team) { return game.teams[team]; }
-
-// Round 1..4 of the cup (first round .. semi-finals) from its number of ties.
-int cupRoundOf(int ties) {
-    switch (ties) {
-        case 16: return 1;
-        case 8: return 2;
-        case 4: return 3;
-        default: return 4;
-    }
-}
 
 // Every club still in the cup notes its opponent of this round, takes its turn and pays.
 void prepareClubs(int ties, SquadBook& book) {
@@ -71,15 +61,14 @@ void prepareElevens(SquadBook& book) {
     }
 }
 
-// The top scorers after a leg. The list is brought up to date for this screen: when nobody
-// watches, the next league round rebuilds it before anything reads it (a simulation has no
-// office, no saves and no screens), so the work is left to that round.
+// The top scorers after a leg, the list brought up to date for them.
 void showScorersAfter(int ties, int pauseMs) {
-    if (nobodyWatches()) return;
     rebuildScorerList();
-    waitMs(ties * 1000);
-    showTopScorers();
-    waitMs(pauseMs);
+    paint([ties, pauseMs] {
+        waitMs(ties * 1000);
+        showTopScorers();
+        waitMs(pauseMs);
+    });
 }
 
 // Once the economy is at salesFrom or above, a club in debt puts one player chosen at random up
@@ -98,18 +87,31 @@ void restPlayersOutOfTheFinal() {
             Player& player = game.players[club(t).squad[k]];
             if (player.onPitch != 0) continue;
             if (!playsAs(club(t).squad[k], kGoalkeeper)) {
-                if (player.strength < 50) ++player.strength;
-                else if (player.strength > 1 && randomInt(10) < 4) --player.strength;
-            } else if (player.strength < 50 && randomInt(10) < 3) {
+                if (player.strength < kHighestStrength) ++player.strength;
+                else if (player.strength > kLowestStrength && randomInt(10) < 4) --player.strength;
+            } else if (player.strength < kHighestStrength && randomInt(10) < 3) {
                 ++player.strength;
-            } else if (player.strength > 1 && randomInt(10) < 3) {
+            } else if (player.strength > kLowestStrength && randomInt(10) < 3) {
                 --player.strength;
             }
         }
     }
 }
 
+// The clubs through are shown before their coaches are credited, the winner paid and the next
+// round drawn.
+void closeCupRoundAndDrawTheNext() {
+    paint(showCupQualifiers);
+    closeCupRound();
+    playCupDraw();
+}
+
 }  // namespace
+
+void playCupDraw() {
+    drawCup();
+    paint(showCupDraw);
+}
 
 void playCupFirstLeg(int ties, SquadBook& book) {
     clearLineups();
@@ -118,12 +120,13 @@ void playCupFirstLeg(int ties, SquadBook& book) {
         for (int t = 1; t <= kTeamCount; ++t)
             if (club(t).cupStatus != 0) ++club(t).cupHistory[ties];
     prepareClubs(ties, book);
-    showCupTies(1, CupTiesMode::preMatch);
+    takeCupGates();
+    paint([] { showCupTies(1, CupTiesMode::preMatch); });
     simulateCupLeg();
     spreadCupGoalMinutes();
     prepareElevens(book);
-    showZeroScores();
-    showFirstLegLive();
+    paint(showZeroScores);
+    playFirstLegLive();
     showScorersAfter(ties, 5000);
     forceCupSalesOfClubsInDebt(kFirstLegSalesFrom, book);
 }
@@ -132,13 +135,14 @@ void playCupSecondLeg(int ties, SquadBook& book) {
     clearLineups();
     game.cupSize = static_cast<std::int16_t>(ties);
     prepareClubs(ties, book);
-    showCupTies(2, CupTiesMode::preMatch);
+    takeCupGates();
+    paint([] { showCupTies(2, CupTiesMode::preMatch); });
     simulateCupLeg();
     spreadCupGoalMinutes();
     prepareElevens(book);
-    showZeroScores();
-    showSecondLegLive();
-    showCupQualifiers();
+    paint(showZeroScores);
+    playSecondLegLive();
+    closeCupRoundAndDrawTheNext();
     showScorersAfter(ties, 10000);
     forceCupSalesOfClubsInDebt(kSecondLegSalesFrom, book);
 }
@@ -156,17 +160,18 @@ void playCupFinal(int ties, SquadBook& book) {
     int first = game.cupDraw[1];
     int second = game.cupDraw[2];
     if (first == 0 || second == 0) return;  // no two finalists: there is no final to play
-    showCupFinal(first, second);
-    showCupTies(1, CupTiesMode::preMatch);
+    paint([first, second] { showCupFinal(first, second); });
+    takeCupGates();
+    paint([] { showCupTies(1, CupTiesMode::preMatch); });
     buildScorerTable(first);
     buildScorerTable(second);
     simulateCupLeg();
     spreadCupGoalMinutes();
     restPlayersOutOfTheFinal();
-    showZeroScores();
+    paint(showZeroScores);
     // Only the players left out rested since the two tables were built: they stand at half time.
-    showSecondLegLive(ComputerTables::stand);
-    showCupQualifiers();
+    playSecondLegLive(ComputerTables::stand);
+    closeCupRoundAndDrawTheNext();
     if (game.currentRound == kRoundsPerSeason)
         for (int t = 1; t <= kTeamCount; ++t)
             if (club(t).cupStatus == 1) ++club(t).cupHistory[17];

@@ -7,6 +7,8 @@
 
 #include "club/squad_sums.h"
 
+// The draw of the round of cupSize ties, then its reveal on the draw screen.
+void playCupDraw();
 // The book holds the squads as the last day's forced sales left them (or nothing): the turns go
 // on with it, and the day's own forced sales leave it for the next day. Without one, the day
 // keeps a book of its own.

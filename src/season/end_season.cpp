@@ -131,10 +131,10 @@ void showChampionBoxes() {
         if (game.teams[t].cupStatus > 0) writeClubRow(t, 43, 7, 78);
 }
 
-// A best-attack or best-defence box: the clubs with the given tally in slot order, each paid the
-// prize. Clubs that would fall below row 24 are paid but not listed, so the screen never scrolls.
-// Returns the number of clubs with that tally.
-int showGoalsPrize(int left, int right, TextView heading, int tally, std::int16_t Team::*goals, std::int32_t prize) {
+// A best-attack or best-defence box: the clubs with the given tally in slot order. Clubs that
+// would fall below row 24 are not listed, so the screen never scrolls. Returns the number of
+// clubs with that tally.
+int showGoalsPrize(int left, int right, TextView heading, int tally, std::int16_t Team::*goals) {
     int count = 0;
     for (int t = 1; t <= kTeamCount; ++t)
         if (game.teams[t].*goals == tally) ++count;
@@ -144,7 +144,6 @@ int showGoalsPrize(int left, int right, TextView heading, int tally, std::int16_
     int row = 11;
     for (int t = 1; t <= kTeamCount; ++t) {
         if (game.teams[t].*goals != tally) continue;
-        addLongint(game.teams[t].money, prize);
         if (row <= kLastListRow) writeClubRow(t, left + 2, row, right - 1);
         ++row;
     }
@@ -163,13 +162,35 @@ int bestDefenceTally() {
     return best;
 }
 
+// The goals of the season's top scorer (the head of the scorer list); 0 for an empty list.
+int topScorerGoals() {
+    const int top = game.scorerList[1];
+    return top >= 1 && top <= kPlayerCount ? game.players[top].seasonGoals : 0;
+}
+
+// The clubs with the tally, each paid the prize.
+void payGoalsPrize(int tally, std::int16_t Team::*goals, std::int32_t prize) {
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (game.teams[t].*goals == tally) addLongint(game.teams[t].money, prize);
+}
+
+// Every player with the top scorer's tally earns his club the prize. A season without a single
+// goal pays none (every player would share a tally of 0).
+void payTopScorerPrize() {
+    const int goals = topScorerGoals();
+    if (goals == 0) return;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        Team& team = game.teams[t];
+        for (int k = 1; k <= team.squadCount; ++k)
+            if (game.players[team.squad[k]].seasonGoals == goals) addLongint(team.money, kPrizeTopScorer);
+    }
+}
+
 // The top scorers below the taller of the attack and defence boxes (m rows of clubs). A season
-// without a single goal leaves the list empty: the box shows 0 goals, no names, and no prize is
-// paid (every player would share a tally of 0). When the two boxes above leave no room for a
-// header (twelve or more clubs tied), the prize is paid without the box.
+// without a single goal leaves the list empty: the box shows 0 goals and no names. When the two
+// boxes above leave no room for a header (twelve or more clubs tied), there is no box.
 void showTopScorers(int m) {
-    int top = game.scorerList[1];
-    int goals = top >= 1 && top <= kPlayerCount ? game.players[top].seasonGoals : 0;
+    int goals = topScorerGoals();
     int count = 0;
     if (goals > 0)
         for (int p = 1; p <= kPlayerCount; ++p)
@@ -198,7 +219,6 @@ void showTopScorers(int m) {
                 padToColumn(59);
             }
             ++row;
-            addLongint(team.money, kPrizeTopScorer);
         }
     }
 }
@@ -218,10 +238,17 @@ void endSeason() {
         championCoach = game.teams[game.champion].coach;
     }
     updateLeagueRecords();
-    showSeasonPrizes();
+    paySeasonPrizes();
+    paint(showSeasonPrizes);
     for (int u = 0; u < kTeamCount - kClubsPerDivision; u += kClubsPerDivision) promoteAndRelegate(u);
     for (int d = 1; d <= kDivisionCount; ++d) sortDivisionSlots(d);
     if (game.champion != 0) enterLeagueChampion(championName, championCoach);
+}
+
+void paySeasonPrizes() {
+    payGoalsPrize(bestAttackTally(), &Team::goalsFor, kPrizeBestAttack);
+    payGoalsPrize(bestDefenceTally(), &Team::goalsAgainst, kPrizeBestDefence);
+    payTopScorerPrize();
 }
 
 void showSeasonPrizes() {
@@ -232,8 +259,7 @@ void showSeasonPrizes() {
     gotoXY(3, 3);
     centreText(3, 79, "PREMIOS DA TEMPORADA"_cp);
     showChampionBoxes();
-    int attackClubs = showGoalsPrize(2, 39, "MELHOR ATAQUE ("_cp, bestAttackTally(), &Team::goalsFor, kPrizeBestAttack);
-    int defenceClubs =
-        showGoalsPrize(41, 79, "MELHOR DEFESA ("_cp, bestDefenceTally(), &Team::goalsAgainst, kPrizeBestDefence);
+    int attackClubs = showGoalsPrize(2, 39, "MELHOR ATAQUE ("_cp, bestAttackTally(), &Team::goalsFor);
+    int defenceClubs = showGoalsPrize(41, 79, "MELHOR DEFESA ("_cp, bestDefenceTally(), &Team::goalsAgainst);
     showTopScorers(std::max(attackClubs, defenceClubs));
 }

@@ -8,6 +8,8 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
+#include "match/gate.h"
+#include "match/goals.h"
 #include "match/lineup.h"
 #include "match/live.h"
 #include "match/simulation.h"
@@ -26,13 +28,21 @@ void playClubTurns(SquadBook& book) {
     for (int t = 1; t <= kTeamCount; ++t) takeTurnAndPay(t, kLeagueDay, book);
 }
 
+// A half's goals are scored first, then shown minute by minute.
+void playLeagueHalf(int first, int last) {
+    LeagueGoal goals[kMostLeagueGoals];
+    const int count = scoreLeagueHalf(first, last, goals);
+    paint([&] { showLeagueHalf(first, last, goals, count); });
+}
+
 void playMatches(int round) {
     clearWindow();
-    drawLiveScreen(round, true);
+    takeLeagueGates();
+    paint([round] { drawLiveScreen(round, true); });
     simulateRoundGoals();
     spreadGoalMinutes();
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
-    showLeagueZeroScores();
+    paint(showLeagueZeroScores);
     playLeagueLive();
     recordRoundResults();
     sortDivisionTables();
@@ -48,6 +58,16 @@ void countDownProtection() {
 
 }  // namespace
 
+void playLeagueLive() {
+    playLeagueHalf(1, kLeagueHalfTime);
+    paint(showHalfTimeWhistle);
+    redrawLeagueAtHalfTime();
+    paint(showSecondHalfScreen);
+    playLeagueHalf(kLeagueHalfTime + 1, kLeagueFullTime);
+    updateLeagueConditions();
+    paint(beep);
+}
+
 void playLeagueRound(int round, SquadBook& book) {
     // Before any club's turn, so a game resumed from this save plays the round from its start
     // and nobody pays the round's wages twice.
@@ -58,13 +78,14 @@ void playLeagueRound(int round, SquadBook& book) {
     strengthsChanged(book);
     playMatches(round);
     waitMs(2000);
-    showRoundTable();
-    // The list serves the offices and the screens of the rounds to come. A simulation has none:
-    // it reads the list only at the season's end, so only the last round brings it up to date
-    // there (the list is rebuilt whole each time, so nothing carries over from the rounds left).
-    if (!nobodyWatches() || round == kRoundsPerSeason) rebuildScorerList();
+    paint(showRoundTable);
+    // The list serves the human coaches' offices and saves in the rounds to come, and the
+    // season's prizes after the last round; a cup day brings it up to date for its own screen.
+    // Without a person in the game nothing else reads it, so the work is left to the last round
+    // (the list is rebuilt whole each time: nothing carries over from the rounds left out).
+    if (anyHumanCoach() || round == kRoundsPerSeason) rebuildScorerList();
     waitMs(10000);
-    if (randomInt(10) <= 4) coachSackings();
+    if (rollForSackings()) coachSackings();
     countDownProtection();
     // A club in debt sells one player, as long as its squad can spare him.
     forceSalesOfClubsInDebt(kSmallestSellingSquad, book);

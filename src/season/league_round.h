@@ -9,3 +9,6 @@
 void playLeagueRound(int round, SquadBook& book);
 // The same with a book of its own.
 void playLeagueRound(int round);
+// The 90 minutes of the round's matches on the live screen: each half's goals scored, then
+// shown; at half time the coaches substitute and the second half is drawn again.
+void playLeagueLive();

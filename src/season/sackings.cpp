@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kSackingsRollSides = 10;  // the roll for a round's sackings ...
+constexpr int kSackingsRollUpTo = 4;    // ... brings them when it shows at most this: one in two
 constexpr int kMostRoundsPerCall = 4;
 constexpr int kBottomRow = 25;           // the question row
 constexpr double kSafe = 99.0;            // the score of a coach out of danger
@@ -138,23 +140,31 @@ void openSackingsScreen() {
     gotoXY(1, kFirstBoxRow);
 }
 
-// One announcement box at the cursor's row with its first line, who was sacked and where; the
-// cursor is left at the start of the second line. Returns the box's top row.
-int beginAnnouncement(bool& screenOpen, int s, int sackedCoach) {
-    if (!screenOpen) openSackingsScreen();
-    screenOpen = true;
-    int y = whereY();
-    drawSingleBox(2, y, 79, y + 3);
-    gotoXY(4, y + 1);
-    writeText(game.coaches[sackedCoach].name.view());
-    writeText(" foi despedido do "_cp);
-    writeText(game.teams[s].name.view());
-    gotoXY(4, y + 2);
-    return y;
-}
+// A sacking decided: the club, its coach who goes, and who takes his place.
+struct Sacking {
+    int club = 0;       // the sacking club
+    int sacked = 0;     // its coach, sacked
+    int successor = 0;  // the coach who takes the post
+    int luredFrom = 0;  // the club the successor leaves, which takes the sacked coach; 0 = he was free
+};
 
-// The next box starts right below this one.
-void endAnnouncement(int y) { gotoXY(1, y + 4); }
+// The worst coach at risk goes: a well-placed club lures a coach from a little below it, or
+// takes a free coach drawn at random. False when nobody is sacked this time.
+bool decideSacking(Sacking& sacking) {
+    CoachFlags free = freeCoaches();
+    CoachScores scores = scoreCoaches();
+    int s = clubToSack(scores);
+    if (s == 0) return false;
+    int r = drawReplacement(free);
+    if (r == 0) return false;
+    int offer = makesAnOffer(s) ? findSuccessor(s, scores) : 0;
+    if (offer == kNoSuccessor) return false;
+    sacking.club = s;
+    sacking.sacked = coachOf(s);
+    sacking.successor = offer == 0 ? r : coachOf(offer);
+    sacking.luredFrom = offer;
+    return true;
+}
 
 void appoint(int club, int c) {
     game.teams[club].coach = static_cast<std::int16_t>(c);
@@ -162,42 +172,51 @@ void appoint(int club, int c) {
     game.coaches[c].gamesCoached = 0;
 }
 
-void sackingRound(bool& screenOpen) {
-    CoachFlags free = freeCoaches();
-    CoachScores scores = scoreCoaches();
-    int s = clubToSack(scores);
-    if (s == 0) return;
-    int r = drawReplacement(free);
-    if (r == 0) return;
-    int offer = makesAnOffer(s) ? findSuccessor(s, scores) : 0;
-    int sacked = coachOf(s);
-    if (offer == 0) {
-        int y = beginAnnouncement(screenOpen, s, sacked);
+// A sacked coach taken on by nobody is free now and keeps his record.
+void carryOutSacking(const Sacking& sacking) {
+    appoint(sacking.club, sacking.successor);
+    if (sacking.luredFrom != 0) appoint(sacking.luredFrom, sacking.sacked);
+}
+
+// One announcement box at the cursor's row, the screen opened for the first of them: who was
+// sacked and where, then who takes his place. The next box starts right below it. Only paints.
+void showSacking(const Sacking& sacking, bool first) {
+    if (first) openSackingsScreen();
+    int y = whereY();
+    drawSingleBox(2, y, 79, y + 3);
+    gotoXY(4, y + 1);
+    writeText(game.coaches[sacking.sacked].name.view());
+    writeText(" foi despedido do "_cp);
+    writeText(game.teams[sacking.club].name.view());
+    gotoXY(4, y + 2);
+    if (sacking.luredFrom == 0) {
         writeText("Para o seu lugar foi escolhido "_cp);
-        writeText(game.coaches[r].name.view());
-        endAnnouncement(y);
-        appoint(s, r);  // the sacked coach is free now and keeps his record
-    } else if (offer != kNoSuccessor) {
-        int lured = coachOf(offer);
-        int y = beginAnnouncement(screenOpen, s, sacked);
+        writeText(game.coaches[sacking.successor].name.view());
+    } else {
         writeText("Troca com "_cp);
-        writeText(game.coaches[lured].name.view());
+        writeText(game.coaches[sacking.successor].name.view());
         writeText(" ("_cp);
-        writeText(game.teams[offer].name.view());
+        writeText(game.teams[sacking.luredFrom].name.view());
         writeText(")"_cp);
-        endAnnouncement(y);
-        appoint(s, lured);
-        appoint(offer, sacked);
     }
+    gotoXY(1, y + 4);
 }
 
 }  // namespace
 
+bool rollForSackings() { return randomInt(kSackingsRollSides) <= kSackingsRollUpTo; }
+
 void coachSackings() {
     int rounds = randomInt(kMostRoundsPerCall) + 1;
-    bool screenOpen = false;
-    for (int i = 0; i < rounds; ++i) sackingRound(screenOpen);
-    if (screenOpen) waitMs(kWaitAfterAnnouncements);
+    int announced = 0;
+    for (int i = 0; i < rounds; ++i) {
+        Sacking sacking;
+        if (!decideSacking(sacking)) continue;
+        carryOutSacking(sacking);
+        paint([&sacking, announced] { showSacking(sacking, announced == 0); });
+        ++announced;
+    }
+    if (announced > 0) waitMs(kWaitAfterAnnouncements);
     gotoXY(1, 1);
 }
 

@@ -11,6 +11,8 @@ using CoachScores = OneBased<double, kCoachCount, "coach scores">;
 // findSuccessor's answer when no coach is lured: none fits, or a human coach said no.
 inline constexpr int kNoSuccessor = 99;
 
+// Whether this league round brings the sackings: one round in two, a roll of 0..4 of ten.
+bool rollForSackings();
 // Up to four sacking rounds in a row, each announced on "CHICOTADAS PSICOLOGICAS".
 void coachSackings();
 // The club whose coach is offered the post of the sacking club, or kNoSuccessor. A human

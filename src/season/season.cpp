@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "club/squad_sums.h"
+#include "core/cup_calendar.h"
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
-#include "cup/draw.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/waits.h"
@@ -22,17 +22,6 @@ namespace {
 
 constexpr double kEconomySeasonMinimum = 0.1;     // a new season never starts below this
 
-// The cup leg that follows a league round; the final comes after round 14.
-struct CupDate {
-    int afterRound;  // league round the leg follows
-    bool secondLeg;  // false: first legs of the round, true: second legs
-    int ties;        // ties of the cup round
-};
-constexpr CupDate kCupDates[] = {
-    {2, false, 16}, {3, true, 16}, {5, false, 8}, {6, true, 8},
-    {8, false, 4},  {9, true, 4},  {11, false, 2}, {12, true, 2},
-};
-
 int seasonLimit = 0;   // 0 = for ever
 int seasonsDone = 0;   // whole seasons since mainSequence began
 SeasonDecidedHook seasonDecided = nullptr;  // told when the tables and the cup are final
@@ -42,14 +31,15 @@ void recordsWhole() {
     if (betweenRounds != nullptr) betweenRounds();
 }
 
+// The cup leg that follows a league round; the final closes the season after the last round's
+// cup day and its pause.
 void playCupLegAfter(int round, SquadBook& book) {
-    for (const CupDate& date : kCupDates) {
-        if (date.afterRound != round) continue;
-        if (date.secondLeg)
-            playCupSecondLeg(date.ties, book);
-        else
-            playCupFirstLeg(date.ties, book);
-    }
+    const CupDate* date = cupDateAfter(round);
+    if (date == nullptr || isFinal(*date)) return;
+    if (date->leg == 2)
+        playCupSecondLeg(tiesOf(*date), book);
+    else
+        playCupFirstLeg(tiesOf(*date), book);
 }
 
 // One season, from its start (skipped once after a load) to the pause after its end.
@@ -68,8 +58,8 @@ void playSeason() {
     SquadBook book;
     for (int round = firstRound; round <= kRoundsPerSeason; ++round) {
         game.currentRound = static_cast<std::int16_t>(round);
-        game.cupSize = 16;
-        if (round == 1 && game.cupDraw[1] == 0) drawCup();
+        game.cupSize = static_cast<std::int16_t>(kCupRounds[0].ties);
+        if (round == 1 && game.cupDraw[1] == 0) playCupDraw();
         playLeagueRound(game.currentRound, book);
         ageStands();
         updateEconomyFactor();
@@ -79,7 +69,7 @@ void playSeason() {
         recordsWhole();
         waitMs(2000);
     }
-    playCupFinal(1, book);
+    playCupFinal(cupRoundAt(kCupRoundCount).ties, book);
     if (seasonDecided != nullptr) seasonDecided(seasonsDone + 1);
     endSeason();
     recentreStrengths();

@@ -72,7 +72,7 @@ void prepareNewTeam(int t) {
     team.standCount = 12 - t / 7 - randomInt(5);
     if (team.standCount < 2) team.standCount = 2;
     team.standLife = {};
-    for (int k = 1; k <= team.standCount; ++k) team.standLife[k] = static_cast<std::int16_t>(randomInt(70));
+    for (int k = 1; k <= team.standCount; ++k) team.standLife[k] = static_cast<std::int16_t>(randomInt(kNewStandLife));
     std::sort(team.standLife.items, team.standLife.items + team.standCount);
     team.seasonsInDivision = {};
     team.bestPosition = {};
@@ -112,7 +112,7 @@ void preparePlayers() {
     for (int p = 1; p <= kPlayerCount; ++p) {
         Player& player = game.players[p];
         int strength = 50 - p * 40 / kPlayerCount - randomInt(5);
-        player.strength = static_cast<std::int16_t>(std::clamp(strength, 1, 50));
+        player.strength = static_cast<std::int16_t>(std::clamp(strength, kLowestStrength, kHighestStrength));
         int salary = (player.strength - randomInt(6) + 3) * 100;
         player.salary = static_cast<std::uint16_t>(std::max(salary, 500));
         player.lockRounds = 0;

@@ -32,8 +32,6 @@ constexpr int kChampionRecordsFrom = 1;    // league champions 1..20 in records 
 constexpr int kCupWinnerRecordsFrom = 21;  // cup winners 1..20 in records 21..40
 
 constexpr int kSmallestSquad = 14;         // the market leaves no squad smaller: line-ups and sales count on it
-constexpr double kMostFinishing = 5.0;     // scoring touch never drifts above this
-constexpr double kMostEconomy = 6.0;       // the economic index is kept at or below this
 
 // Puts the slices of the state into the record buffer.
 struct SliceWriter {
@@ -124,7 +122,7 @@ const char* squadsFault(const GameState& s) {
 
 const char* playerFault(const Player& p) {
     if (!fits(p.name) || !fits(p.nationality) || !fits(p.position)) return "a player's text is longer than its field";
-    if (!(p.finishing >= 0.0 && p.finishing <= kMostFinishing)) return "a player's finishing is out of range";
+    if (!(p.finishing >= 0.0 && p.finishing <= kHighestFinishing)) return "a player's finishing is out of range";
     return nullptr;
 }
 
@@ -134,7 +132,7 @@ const char* scalarsFault(const GameState& s) {
         if (!within(s.cupDraw[k], 0, kTeamCount)) return "a cup draw entry is out of range";
     for (int k = 1; k <= kStoredScorers; ++k)
         if (!within(s.scorerList[k], 0, kPlayerCount)) return "a top scorer is out of range";
-    if (!(s.economyFactor > 0.0 && s.economyFactor <= kMostEconomy)) return "the economic index is out of range";
+    if (!(s.economyFactor > 0.0 && s.economyFactor <= kHighestEconomy)) return "the economic index is out of range";
     return nullptr;
 }
 

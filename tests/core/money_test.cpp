@@ -35,4 +35,9 @@ TEST_F(MoneyTest, LongintArithmeticStopsAtThe32BitBounds) {
     }
 }
 
+TEST_F(MoneyTest, AmountsAreRoundedDownToHundredsTowardsZero) {
+    const std::int64_t cases[][2] = {{0, 0}, {99, 0}, {100, 100}, {64099, 64000}, {-150, -100}, {INT32_MAX, 2147483600}};
+    for (const auto& c : cases) EXPECT_EQ(roundDownToHundreds(c[0]), c[1]) << c[0];
+}
+
 }  // namespace

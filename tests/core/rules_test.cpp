@@ -3,6 +3,7 @@
 #include "core/rules.h"
 
 #include "core/game_state.h"
+#include "platform/random.h"
 #include "test_support.h"
 
 namespace {
@@ -28,6 +29,21 @@ TEST(RulesTest, TicketPricesByDivisionAndByCupRound) {
 }
 
 class RulesStateTest : public GameTest {};
+
+TEST_F(RulesStateTest, ARandomClubOfADivisionIsAnyOfItsEightFromOneDraw) {
+    for (int d = 1; d <= kDivisionCount; ++d) {
+        std::vector<int> seen(kTeamCount + 1);
+        for (int i = 0; i < 400; ++i) {
+            randomStartLog();
+            const int club = randomClubOfDivision(d);
+            ASSERT_EQ(randomLog().size(), 1u);
+            EXPECT_EQ(randomLog()[0].range, kClubsPerDivision);
+            ASSERT_EQ(divisionOf(club), d) << club;
+            ++seen[club];
+        }
+        for (int t = firstTeamOf(d); t < firstTeamOf(d) + kClubsPerDivision; ++t) EXPECT_GT(seen[t], 0) << t;
+    }
+}
 
 TEST_F(RulesStateTest, AClubIsHumanWhenTheCoachItNamesIs) {
     game.teams[30].coach = 33;  // a coach from beyond the first 32

@@ -38,6 +38,14 @@ protected:
     }
 };
 
+// The clubs through shown, the round closed, the next one drawn and revealed.
+void closeRoundAsACupDayDoes() {
+    showCupQualifiers();
+    closeCupRound();
+    drawCup();
+    showCupDraw();
+}
+
 TEST_F(CupDrawTest, OpponentIsTheOtherSlotOfTheTieAndZeroOutsideTheDraw) {
     const int draw[] = {5, 17, 32, 1};
     for (int i = 0; i < 4; ++i) game.cupDraw[i + 1] = static_cast<std::int16_t>(draw[i]);
@@ -62,6 +70,7 @@ TEST_F(CupDrawTest, TheFirstRoundPlacesAllClubsAndTheRevealEmptiesTheList) {
         waits.push_back(ms);
     });
     drawCup();
+    showCupDraw();
     std::vector<int> slots = drawnSlots(32);
     std::vector<int> sorted = slots;
     std::sort(sorted.begin(), sorted.end());
@@ -104,6 +113,7 @@ TEST_F(CupDrawTest, ALaterRoundDrawsExactlyTheClubsStillInTheCup) {
     for (int s = 1; s <= 32; ++s) game.cupDraw[s] = 7;  // the last round's draw is emptied first
     game.cupSize = 8;
     drawCup();
+    showCupDraw();
     std::vector<int> slots = drawnSlots(16);
     std::sort(slots.begin(), slots.end());
     EXPECT_EQ(slots, still);
@@ -120,6 +130,7 @@ TEST_F(CupDrawTest, ARoundWithTooFewOrTooManyClubsIsDrawnAsFarAsItGoes) {
         for (int t = 1; t <= kTeamCount; ++t) game.teams[t].cupStatus = t <= clubs ? 1 : 0;
         game.cupSize = 8;
         drawCup();
+        showCupDraw();
         int filled = 0;
         for (int s = 1; s <= 16; ++s) filled += game.cupDraw[s] != 0 ? 1 : 0;
         EXPECT_EQ(filled, std::min(clubs, 16));
@@ -133,6 +144,7 @@ TEST_F(CupDrawTest, TheFinalIsDrawnSilentlyAndAfterItTheWinnerStaysInSlotOne) {
     onWait([&](long ms) { waits.push_back(ms); });
     writeAt(1, 1, "x"_cp);
     drawCup();
+    showCupDraw();
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(screenText(1, 1, 1), "x");
     std::vector<int> finalists = drawnSlots(2);
@@ -142,6 +154,7 @@ TEST_F(CupDrawTest, TheFinalIsDrawnSilentlyAndAfterItTheWinnerStaysInSlotOne) {
     game.teams[12].cupStatus = 0;
     game.cupSize = 0;
     drawCup();
+    showCupDraw();
     EXPECT_EQ(game.cupDraw[1], 30);
     EXPECT_EQ(game.cupDraw[2], 0);
     EXPECT_EQ(waits, (std::vector<long>{5000}));
@@ -179,6 +192,7 @@ TEST_F(CupDrawTest, BeforeASecondLegTheListShowsTheFirstLegInTheHomeClubsOrderAn
     game.teams[20].firstLegGoals = 3;
     game.teams[8].cupStatus = 0;       // a settled tie leaves its row empty
     std::int32_t moneyBefore = game.teams[3].money;
+    takeCupGates();
     showCupTies(2, CupTiesMode::preMatch);
     EXPECT_EQ(screenText(7, 3, 16), padded(nameText(3), 14));
     EXPECT_EQ(screenText(7, 23, 36), padded(nameText(20), 14));
@@ -216,7 +230,7 @@ TEST_F(CupDrawTest, QualifiersAreListedByDivisionCreditedAndTheNextRoundDrawn) {
         shownBeforeTheDraw[0] = screenText(3, 32, 47);
         for (int row = 4; row <= 10; ++row) shownBeforeTheDraw[row - 3] = screenText(row, 3, 40);
     });
-    showCupQualifiers();
+    closeRoundAsACupDayDoes();
     EXPECT_EQ(shownBeforeTheDraw[0], "EQUIPAS APURADAS");
     EXPECT_EQ(shownBeforeTheDraw[2], "2ª DIVISAO  " + padded(nameText(10), 26));
     EXPECT_EQ(shownBeforeTheDraw[3], std::string(12, ' ') + padded(nameText(12), 26));
@@ -238,7 +252,7 @@ TEST_F(CupDrawTest, TheWinnerIsPaidAndJoinsTheWinnersAndTheTwentyFirstPushesTheO
     for (int k = 1; k <= 19; ++k) game.cupWinners[k].coach = static_cast<std::int16_t>(k);
     std::int32_t moneyBefore = game.teams[6].money;
     game.cupSize = 1;
-    showCupQualifiers();
+    closeRoundAsACupDayDoes();
     EXPECT_EQ(game.teams[6].money, moneyBefore + 500000);
     EXPECT_EQ(game.cupWinners[20].coach, 6);
     EXPECT_TRUE(sameText(game.cupWinners[20].teamName, game.teams[6].name));
@@ -253,7 +267,7 @@ TEST_F(CupDrawTest, TheWinnerIsPaidAndJoinsTheWinnersAndTheTwentyFirstPushesTheO
     game.teams[6].cupStatus = 0;
     game.teams[7].cupStatus = 1;
     game.cupSize = 1;
-    showCupQualifiers();
+    closeRoundAsACupDayDoes();
     EXPECT_EQ(game.cupWinners[1].coach, 2);
     EXPECT_EQ(game.cupWinners[19].coach, 6);
     EXPECT_EQ(game.cupWinners[20].coach, 7);

@@ -10,6 +10,7 @@
 #include "match/lineup.h"
 #include "match/sample_league.h"
 #include "platform/random.h"
+#include "season/cup_match.h"
 #include "test_support.h"
 
 namespace {
@@ -179,7 +180,7 @@ TEST_F(CupTiesTest, FirstLegCountsTheHomeGoalOfASharedMinuteAndChangesEnds) {
         scorerAfterMinute20 = screenText(7, 50, 80);
     });
     scriptQuietDraws();
-    showFirstLegLive();
+    playFirstLegLive();
     EXPECT_EQ(minutesShown, 90);
     // Row 7 after minute 20: the scores right-aligned at 19 and 39, the last scorer at 50.
     EXPECT_EQ(scoresAfterMinute20, " 1| 1");
@@ -214,7 +215,7 @@ TEST_F(CupTiesTest, ALegPausesAMinuteFor50MsOr950MsWithAHumanCoachInPlay) {
         scriptQuietDraws();
         simulateCupLeg();
         spreadCupGoalMinutes();
-        showFirstLegLive();
+        playFirstLegLive();
         // 90 minutes, the half-time pause, the 2 s after the final whistle
         EXPECT_EQ(total, human ? 90 * 950 + 5000 + 2000 : 90 * 50 + 1000 + 2000);
         randomStopScript();
@@ -233,6 +234,7 @@ TEST_F(CupTiesTest, SettledTiesDisappearWhileTheLevelOnesPlayExtraTimeAndPenalti
     for (int t = 1; t <= 4; ++t)
         for (int m = 1; m <= 120; ++m) game.teams[t].cupGoalMinute[m] = 0;
     game.currentRound = 3;
+    takeCupGates();
     showCupTies(2, CupTiesMode::preMatch);
     EXPECT_EQ(screenText(7, 44, 48), "(0:3)");
 
@@ -250,7 +252,7 @@ TEST_F(CupTiesTest, SettledTiesDisappearWhileTheLevelOnesPlayExtraTimeAndPenalti
         if (row25.rfind("3º PENALTY (FORA)", 0) == 0) scoresBeforeKick6 = screenText(8, 19, 20) + "|" + screenText(8, 39, 40);
     });
     scriptQuietDraws();
-    showSecondLegLive();
+    playSecondLegLive();
     EXPECT_EQ(minutes, 120);
     EXPECT_EQ(row7InExtraTime, std::string(76, ' '));
     EXPECT_EQ(row8InExtraTime, "Ribamar" + std::string(9, ' ') + " 0  Sporting Lua" + std::string(4, ' ') + " 0");
@@ -288,7 +290,7 @@ TEST_F(CupTiesTest, ALevelFinalShowsTheExtraTimeClockWithoutGoalsAndGoesToPenalt
         if (ms == 50) lastMinute = std::stoi(screenText(25, 1, 3));
     });
     scriptQuietDraws();
-    showSecondLegLive();
+    playSecondLegLive();
     EXPECT_TRUE(extraTimeShown);
     EXPECT_EQ(lastMinute, 120);
     EXPECT_EQ(game.teams[5].cupStatus, 0);

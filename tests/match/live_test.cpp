@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "match/gate.h"
 #include "match/lineup.h"
 #include "match/sample_league.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "season/league_round.h"
 #include "test_support.h"
 
 namespace {
@@ -63,6 +65,7 @@ protected:
 };
 
 TEST_F(LiveTest, FirstDrawListsTheSixteenMatchesWithTheirGates) {
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
 
@@ -94,46 +97,74 @@ TEST_F(LiveTest, FirstDrawListsTheSixteenMatchesWithTheirGates) {
     }
 }
 
+TEST_F(LiveTest, AHalfsGoalsAreScoredMinuteByMinuteAndDivisionByDivision) {
+    // division 3, match 2 of round 1 is 17 v 24; club 3 plays in division 1
+    const int scorer24 = playerOf(24, 12), scorer3 = playerOf(3, 12);
+    for (int t = 1; t <= kTeamCount; ++t) fillScorerTable(t, playerOf(t, 12));
+    for (int k = 1; k <= 100; ++k) game.teams[17].scorerTable[k] = 0;  // an empty scorer table
+    game.goalMinute[180 + 7] = 24;
+    game.goalMinute[7] = 3;
+    game.goalMinute[180 + 8] = 17;
+    game.goalMinute[180 + 30] = 24;
+    game.goalMinute[180 + 46] = 24;  // the second half is not this one's
+    LeagueGoal goals[kMostLeagueGoals];
+    const int count = scoreLeagueHalf(1, 45, goals);
+
+    ASSERT_EQ(count, 4);
+    struct Seen {
+        int minute, division, slot, club, score, scorer;
+        bool operator==(const Seen&) const = default;
+    };
+    const Seen expected[] = {{7, 1, 3, 3, 1, scorer3}, {7, 3, 8, 24, 1, scorer24}, {8, 3, 1, 17, 1, 0},
+                             {30, 3, 8, 24, 2, scorer24}};
+    for (int i = 0; i < count; ++i) {
+        const LeagueGoal& g = goals[i];
+        EXPECT_EQ((Seen{g.minute, g.division, g.slot, g.club, g.score, g.scorer}), expected[i]) << i;
+    }
+    EXPECT_EQ(game.teams[24].matchGoals, 2);
+    EXPECT_EQ(game.teams[17].matchGoals, 1);  // the goal without a scorer counts
+    EXPECT_EQ(game.players[scorer24].seasonGoals, 2);
+    EXPECT_EQ(game.players[scorer3].seasonGoals, 1);
+}
+
 TEST_F(LiveTest, GoalsShowScoreAndScorerAtTheirMinute) {
     // division 3, match 2 of round 1 is 17 v 24 on row 16
     int longName = playerOf(24, 12), shortName = playerOf(24, 13);
     sample_league::setAscii(game.players[longName].name, "Duarte Vidreira");
     sample_league::setAscii(game.players[shortName].name, "Gil Orada");
-    for (int t = 1; t <= kTeamCount; ++t) fillScorerTable(t, playerOf(t, 12));
-    for (int k = 1; k <= 100; ++k) game.teams[17].scorerTable[k] = 0;  // an empty scorer table
-    game.goalMinute[180 + 7] = 24;
-    game.goalMinute[180 + 8] = 17;
-    game.goalMinute[180 + 30] = 24;
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
+    const LeagueGoal goals[] = {{7, 3, 8, 24, 1, longName}, {8, 3, 1, 17, 1, 0}, {30, 3, 8, 24, 2, shortName}};
 
     struct Row16 {
         std::string home, away, scorer;  // columns 20, 40 and 50..68
     };
     std::vector<Row16> seen;
-    std::vector<int> goalsAt30;
     watchMinuteWaits([&](int wait) {
         if (wait == 13 || wait == 15 || wait == 59)
             seen.push_back({screenText(16, 20, 20), screenText(16, 40, 40), screenText(16, 50, 68)});
-        if (wait == 15) fillScorerTable(24, shortName);
-        if (wait == 59) goalsAt30 = {game.players[longName].seasonGoals, game.players[shortName].seasonGoals};
     });
-    playLeagueLive();
+    const std::vector<unsigned char> before = stateBytes();
+    randomStartLog();
+    showLeagueHalf(1, 45, goals, 3);
 
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].away, "1");  // minute 7
     EXPECT_EQ(seen[0].home, "0");
     EXPECT_EQ(seen[0].scorer, "Duarte Vidreira  7'");
-    EXPECT_EQ(seen[1].home, "1");  // minute 8: the goal without a scorer counts ...
-    EXPECT_EQ(seen[1].scorer, "Duarte Vidreira  7'");  // ... and names nobody
+    EXPECT_EQ(seen[1].home, "1");  // minute 8: the goal without a scorer ...
+    EXPECT_EQ(seen[1].scorer, "Duarte Vidreira  7'");  // ... names nobody
     EXPECT_EQ(seen[2].away, "2");  // minute 30
     EXPECT_EQ(seen[2].scorer, "Gil Orada 30'ra  7'");  // the longer name's tail stays
-    EXPECT_EQ(goalsAt30, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(stateBytes() == before) << "showing the goals changes nothing";
+    EXPECT_TRUE(randomLog().empty());
 }
 
 TEST_F(LiveTest, ScorerIsWrittenInTheScoringClubsColours) {
     for (int t = 1; t <= kTeamCount; ++t) fillScorerTable(t, playerOf(t, 12));
     game.goalMinute[180 + 7] = 24;
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     int scorerFore = -1, scoreFore = -1;
@@ -148,6 +179,7 @@ TEST_F(LiveTest, ScorerIsWrittenInTheScoringClubsColours) {
 }
 
 TEST_F(LiveTest, TimeBarShrinksOneBlockAMinuteAndHalfTimeIsAnnounced) {
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     std::vector<std::string> bar;
@@ -215,6 +247,7 @@ TEST_F(LiveTest, RedrawShowsTheScoresAndTheStoredGatesWithoutTakingThemAgain) {
 
 TEST_F(LiveTest, ConditionIsUpdatedAtHalfTimeBeforeTheSecondDrawAndAgainAtFullTime) {
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     randomStartLog();  // no goals in the first draw: the first half draws nothing
@@ -239,6 +272,7 @@ TEST_F(LiveTest, FirstHalfGoalsComeFromTheFirstDrawOnly) {
     game.goalMinute[20] = 4;
     game.goalMinute[90 + 33] = 9;
     auto firstDraw = game.goalMinute;
+    takeLeagueGates();
     drawLiveScreen(1, true);
     showLeagueZeroScores();
     playLeagueLive();

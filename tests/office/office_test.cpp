@@ -225,6 +225,38 @@ TEST_F(OfficeTest, CupWeekShowsTheTieAndOffersNoLeagueCommands) {
     runOffice(kClub, kCupDay);
 }
 
+// The cup line follows the calendar: the round's name, the leg, and the first-leg score before a
+// second leg.
+TEST_F(OfficeTest, TheCupLineNamesTheRoundAndTheLegOfTheCupDay) {
+    struct Case {
+        int round, cupSize;
+        std::string line;  // from column 3
+        bool secondLeg;
+    };
+    const Case cases[] = {
+        {2, 16, "1ª ELIMINATORIA    (1ª MAO)", false},
+        {9, 4, "QUARTOS DE FINAL    (2ª MAO)", true},
+        {11, 2, "MEIAS FINAIS    (1ª MAO)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
+        enterCup(c.round);
+        game.cupSize = static_cast<std::int16_t>(c.cupSize);
+        const int width = static_cast<int>(toCp437(c.line).size());
+        std::string line, score;
+        answer({{[&] {
+                     line = screenText(24, 3, 2 + width);
+                     score = screenText(24, 42, 44);
+                 },
+                 "<F2>"}});
+        runOffice(kClub, kCupDay);
+        EXPECT_EQ(line, c.line);
+        if (c.secondLeg) {
+            EXPECT_EQ(score, "2:1");
+        }
+    }
+}
+
 TEST_F(OfficeTest, QuitQuestionAnsweredNoRedrawsOnlyTheHelpPage) {
     answer({{markPanels, "<A-F10>"},
             {[] {

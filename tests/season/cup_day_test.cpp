@@ -246,6 +246,41 @@ TEST_F(CupDayTest, TheFinalConcernsTheFinalistsAndRestsThePlayersLeftOut) {
     }
 }
 
+// The players left out of the final at either end of the strength range stay within it: an
+// outfield player at the top may only lose a point, a goalkeeper at the bottom may only gain one.
+// Every player of the finalists starts at the top in one final and at the bottom in the next.
+TEST_F(CupDayTest, TheRestOfThePlayersLeftOutOfTheFinalKeepsTheirStrengthWithinTheRange) {
+    int seen[2][2] = {};  // [goalkeeper][at the top]: players left out at that end
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        resetEverything();
+        sample_league::build();
+        holdTheMarket();
+        randomSetFixedSeed(seed);
+        for (int t = 1; t <= kTeamCount; ++t) game.teams[t].cupStatus = t == 4 || t == 21 ? 1 : 0;
+        game.currentRound = 14;
+        std::vector<std::int16_t> before(kPlayerCount + 1);
+        for (int t : {4, 21})
+            for (int k = 1; k <= game.teams[t].squadCount; ++k) {
+                const int p = game.teams[t].squad[k];
+                game.players[p].strength = static_cast<std::int16_t>(seed % 2 == 0 ? kHighestStrength : kLowestStrength);
+                before[p] = game.players[p].strength;
+            }
+        playCupFinal(1);
+        for (int t : {4, 21})
+            for (int k = 1; k <= game.teams[t].squadCount; ++k) {
+                const int p = game.teams[t].squad[k];
+                if (game.players[p].onPitch != 0) continue;
+                const int after = game.players[p].strength;
+                EXPECT_GE(after, kLowestStrength) << p;
+                EXPECT_LE(after, kHighestStrength) << p;
+                EXPECT_LE(std::abs(after - before[p]), 1) << p;
+                ++seen[playsAs(p, kGoalkeeper)][before[p] == kHighestStrength];
+            }
+    }
+    for (int keeper : {0, 1})
+        for (int top : {0, 1}) EXPECT_GT(seen[keeper][top], 0) << "goalkeeper " << keeper << ", at the top " << top;
+}
+
 TEST_F(CupDayTest, AFinalPlayedBeforeTheLastRoundIsNotCountedAsACupWon) {
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].cupStatus = t == 4 || t == 21 ? 1 : 0;
     game.currentRound = 7;

@@ -146,6 +146,7 @@ TEST_F(EndSeasonTest, PrizeScreenListsTiesAndPaysEveryTiedClub) {
     rebuildScorerList();
     game.teams[13].cupStatus = 1;  // both in the cup: the later one is written over the other
     game.teams[22].cupStatus = 1;
+    paySeasonPrizes();
     showSeasonPrizes();
 
     EXPECT_EQ(charAt(2, 2), 201);
@@ -192,6 +193,7 @@ TEST_F(EndSeasonTest, TooManyTopScorersAreCutSoTheBoxEndsOnTheLastRow) {
     for (int t = 25; t <= 30; ++t)
         for (int k : {12, 13}) game.players[playerOf(t, k)].seasonGoals = 7;
     rebuildScorerList();
+    paySeasonPrizes();
     showSeasonPrizes();
     EXPECT_EQ(screenText(14, 20, 47), "┌─MELHOR MARCADOR (7 GOLOS)─");
     EXPECT_EQ(screenText(24, 22, 59), padded(nameOf(playerOf(29, 13)), 20) + padded(clubName(29), 17) + " ");
@@ -205,6 +207,7 @@ TEST_F(EndSeasonTest, TooManyTopScorersAreCutSoTheBoxEndsOnTheLastRow) {
 TEST_F(EndSeasonTest, NobodyScoredShowsAnEmptyTopScorerBoxAndPaysNoScorerPrize) {
     rebuildScorerList();
     ASSERT_EQ(game.scorerList[1], 0);
+    paySeasonPrizes();
     showSeasonPrizes();
     EXPECT_EQ(screenText(14, 20, 47), "┌─MELHOR MARCADOR (0 GOLOS)─");
     EXPECT_EQ(charAt(20, 15), 192);
@@ -217,6 +220,7 @@ TEST_F(EndSeasonTest, NobodyScoredShowsAnEmptyTopScorerBoxAndPaysNoScorerPrize) 
 TEST_F(EndSeasonTest, ASeasonWithoutGoalsTiesEveryClubWithoutScrollingTheScreen) {
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].goalsFor = game.teams[t].goalsAgainst = 0;
     rebuildScorerList();
+    paySeasonPrizes();
     showSeasonPrizes();
     EXPECT_EQ(screenText(3, 31, 50), "PREMIOS DA TEMPORADA");
     EXPECT_EQ(screenText(10, 4, 26), "MELHOR ATAQUE (0 GOLOS)");

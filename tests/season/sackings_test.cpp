@@ -255,4 +255,15 @@ TEST_F(SackingsTest, AFreeHumanCoachIsHiredWithoutBeingAsked) {
     EXPECT_EQ(boxLine(9), "Para o seu lugar foi escolhido Livre Bessa");
 }
 
+TEST_F(SackingsTest, OneLeagueRoundInTwoBringsTheSackings) {
+    // a roll of ten sides: 0..4 bring them, 5..9 do not
+    for (int roll = 0; roll < 10; ++roll) {
+        randomQueueValues({static_cast<double>(roll)});
+        randomStartLog();
+        EXPECT_EQ(rollForSackings(), roll <= 4) << roll;
+        ASSERT_EQ(randomLog().size(), 1u);
+        EXPECT_EQ(randomLog()[0].range, 10);
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <sys/stat.h>
 
 // The page's side (web/index.html keeps Module.page).
 EM_JS(void, pageShow, (const char* html), { Module.page.show(UTF8ToString(html)); });
@@ -73,6 +74,11 @@ void takeKeys() {
 }  // namespace
 
 void webStart() {
+#ifdef __EMSCRIPTEN__
+    // Emscripten starts with a umask of 0777, which would write every saved game without any
+    // rights to read it back; a user's usual 022 instead.
+    umask(022);
+#endif
     state = WebState{};
     state.beepsSounded = consoleBeepCount();
     state.active = true;

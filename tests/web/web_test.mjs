@@ -100,15 +100,12 @@ const screenText = (page) => page.$eval("#screen", (e) => e.textContent);
 
 // The attribute byte of every cell, read back from the spans' classes, in the dump's hex form.
 const screenAttrs = (page) => page.$eval("#screen", (screen) => {
-  const rows = [""];
-  for (const span of screen.children) {
-    const c = span.classList;
-    const fg = [...c].find((n) => /^f\d+$/.test(n)).slice(1), bg = [...c].find((n) => /^b\d$/.test(n)).slice(1);
-    const hex = ((c.contains("k") ? 0x80 : 0) | (Number(bg) << 4) | Number(fg)).toString(16).padStart(2, "0");
-    rows[rows.length - 1] += hex.repeat([...span.textContent].length);
-    if (span.nextSibling && span.nextSibling.nodeType === Node.TEXT_NODE) rows.push("");
-  }
-  return rows.join("\n");
+  return [...screen.children].map((row) => [...row.children].map((span) => {
+    const c = [...span.classList];
+    const fg = Number(c.find((n) => /^f\d+$/.test(n)).slice(1)), bg = Number(c.find((n) => /^b\d$/.test(n)).slice(1));
+    const hex = ((c.includes("k") ? 0x80 : 0) | (bg << 4) | fg).toString(16).padStart(2, "0");
+    return hex.repeat([...span.textContent].length);
+  }).join("")).join("\n");
 });
 
 // Until the game asks for a key, as the headless game hands over a script key only then.
@@ -224,7 +221,7 @@ test("F3 plays a match day to the round table", async () => {
   // The table is shown during a pause: every screen the page shows is noted from here.
   await page.$eval("#screen", (screen) => {
     window.seen = [];
-    new MutationObserver(() => window.seen.push(screen.textContent)).observe(screen, { childList: true });
+    new MutationObserver(() => window.seen.push(screen.textContent)).observe(screen, { childList: true, subtree: true });
   });
   await press(page, "<Esc>");
   assert.deepEqual(await shown(page), nativeScreen(native, 2), "after the match day");

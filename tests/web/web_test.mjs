@@ -161,13 +161,15 @@ test("the title appears and the first question is asked, as in the terminal", as
   await page.browserContext().close();
 });
 
-test("a new game with one coach reaches the office with the terminal's screen and colours", async () => {
+test("a new game with one coach reaches the office with the terminal's screen and colours, and quits", async () => {
   const native = nativeRun([...kToOffice, "@screen @attrs"]);
   const page = await openGame();
   await pressAll(page, kToOffice);
   const office = await shown(page);
   assert.ok(office.text.includes("TACTICAS"), office.text);
   assert.deepEqual(office, nativeScreen(native, 1));
+  await pressAll(page, ["<A-F10>", '"S"']);  // quit to the system: the page says the game ended
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("The game has ended (status 1)"));
   await page.browserContext().close();
 });
 

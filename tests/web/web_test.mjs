@@ -310,3 +310,10 @@ test("without WebAssembly the page says so", async () => {
   assert.match(await screenText(page), /cannot run WebAssembly/);
   await context.close();
 });
+
+test("a page option the game refuses is said under the screen", async () => {
+  const page = await openGame("speed=0");
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("(status 2)"));
+  assert.match(await page.$eval("#message", (e) => e.textContent), /^--speed .*The game has ended \(status 2\)/);
+  await page.browserContext().close();
+});

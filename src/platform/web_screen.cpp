@@ -48,12 +48,4 @@ std::string webScreenHtml(const ConsoleCell* cells, int cursorCell) {
     return html;
 }
 
-int webCursorCell() {
-    if (!consoleCursorShown()) return -1;
-    int x1, y1, x2, y2;
-    consoleGetWindow(x1, y1, x2, y2);
-    int x = x1 + consoleWhereX() - 1, y = y1 + consoleWhereY() - 1;
-    if (x > kScreenWidth) x = kScreenWidth;
-    if (y > kScreenHeight) y = kScreenHeight;
-    return (y - 1) * kScreenWidth + (x - 1);
-}
+int webCursorCell() { return consoleCursorShown() ? consoleCursorIndex() : -1; }

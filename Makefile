@@ -7,10 +7,12 @@
 # make soak   plays SOAK_SEASONS (5000) computer-only seasons twice with the invariant checker
 # make bench  builds and measures: seasons a second, instructions a season, terminal bytes, CPU
 # make pictures  replays the seeded scripts of docs/pictures/ and draws the guide's pictures there
+# make web    builds the game for a browser page (Emscripten) into build-web/
+# make web-test  builds it and plays it in headless Chromium (tests/web/)
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play-build play test fuzz sanitize soak bench pictures deps clean
+.PHONY: all build play-build play test fuzz sanitize soak bench pictures deps clean web web-test
 
 all: build
 
@@ -93,5 +95,27 @@ fuzz:
 	  tail -n 1 $(FUZZ_BUILD)/fuzz-$$f.log; \
 	done
 
+# The web page: index.html, bolaro.js and bolaro.wasm (the data files inside) in $(WEB_BUILD),
+# which any static file server can serve; Emscripten compiles in $(WEB_CMAKE_BUILD). Debian's
+# emcc finds its Node.js modules (acorn) only through NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_CMAKE_BUILD ?= build-wasm
+web:
+	@sh tools/ensure-deps.sh web
+	@export NODE_PATH=/usr/share/nodejs; \
+	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
+	@mkdir -p $(WEB_BUILD)
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html $(WEB_BUILD)/
+	@echo "built $(WEB_BUILD)/index.html"
+
+# The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from
+# tests/web/package-lock.json; the terminal game of make build gives the screens and saves the
+# page must match.
+web-test: web build
+	@sh tools/ensure-deps.sh web-test
+	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	@node tests/web/web_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
+
 clean:
-	rm -rf $(BUILD) $(PLAY_BUILD)
+	rm -rf $(BUILD) $(PLAY_BUILD) $(WEB_BUILD) $(WEB_CMAKE_BUILD)

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/decimal_text.h"
+
 namespace {
 
 const char kUsage[] =
@@ -105,9 +107,7 @@ constexpr double kFastestSpeed = 1000.0;
 
 bool parseSpeed(const std::string& text, double& out) {
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value >= kSlowestSpeed && value <= kFastestSpeed))
-        return false;
+    if (!parseDecimal(text, value) || !(value >= kSlowestSpeed && value <= kFastestSpeed)) return false;
     out = value;
     return true;
 }

@@ -1,6 +1,5 @@
 // The program: arguments, where the data files are, host start-up, the game, exit. Every file,
 // stream and way out goes through platform/.
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "key_test.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/decimal_text.h"
 #include "platform/files.h"
 #include "platform/headless_presenter.h"
 #include "platform/host.h"
@@ -26,13 +26,6 @@ constexpr int kStatusUsage = 2;
 
 // A simulation answers the start-up questions as nobody: no saved game, no coach names.
 const char kSimulationAnswers[] = "\"N\" <Enter>\n";
-
-// value with a fixed number of decimals.
-std::string fixed(double value, int decimals) {
-    char text[64];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return error == std::errc{} ? std::string(text, end) : std::string("?");
-}
 
 // Each season's line as soon as it is decided, so a long run shows its progress.
 void printSeasonLine(int season) { writeStandardOutput(seasonLine(season)); }
@@ -54,8 +47,8 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     mainSequence();
     double seconds = static_cast<double>(clockMonotonicNs() - startNs) / 1e9;
     writeStandardOutput(simulationSummary(seasonsPlayed()));
-    writeStandardError("bolaro: " + std::to_string(seasonsPlayed()) + " seasons in " + fixed(seconds, 3) + " s, " +
-                       fixed(seconds > 0 ? seasonsPlayed() / seconds : 0.0, 0) + " seasons a second\n");
+    writeStandardError("bolaro: " + std::to_string(seasonsPlayed()) + " seasons in " + formatFixed(seconds, 3) + " s, " +
+                       formatFixed(seconds > 0 ? seasonsPlayed() / seconds : 0.0, 0) + " seasons a second\n");
     exitProgram(0);
 }
 
@@ -110,8 +103,12 @@ int main(int argc, char** argv) {
     if (!options.scriptPath.empty()) {
         hostStartHeadlessScript(options.scriptPath, options.traceWaitsMs);
         headlessSetTraceAttrs(options.traceAttrs);
-    } else if (!hostStartTerminal()) {
-        exitProgram(kStatusUsage);
+    } else {
+#ifdef __EMSCRIPTEN__
+        hostStartWeb();  // the web build's page is the player's screen
+#else
+        if (!hostStartTerminal()) exitProgram(kStatusUsage);
+#endif
     }
     mainSequence();
     exitProgram(0);

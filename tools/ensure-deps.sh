@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what the build needs (and, with "test", what the tests need; with "fuzz", clang for
-# the fuzzers) when it is missing.
+# the fuzzers; with "web", Emscripten for the web page; with "web-test", Chromium, Node.js and
+# npm for its tests) when it is missing.
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -e
 need=""
@@ -15,6 +16,15 @@ if [ "$1" = "test" ]; then
 fi
 if [ "$1" = "fuzz" ]; then
   command -v clang++ >/dev/null 2>&1 || need="$need clang"
+fi
+if [ "$1" = "web" ]; then
+  command -v emcc >/dev/null 2>&1 || need="$need emscripten"
+  command -v node >/dev/null 2>&1 || need="$need nodejs"
+fi
+if [ "$1" = "web-test" ]; then
+  command -v node >/dev/null 2>&1 || need="$need nodejs"
+  command -v npm >/dev/null 2>&1 || need="$need npm"
+  [ -n "$CHROMIUM" ] || command -v chromium >/dev/null 2>&1 || need="$need chromium"
 fi
 [ -z "$need" ] && exit 0
 if [ "$(id -u)" = "0" ] && command -v apt-get >/dev/null 2>&1; then

@@ -3,8 +3,8 @@
 #include "match/lineup.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "core/game_state.h"
@@ -286,8 +286,11 @@ void driftFinishingBy(int player, int r) {
     // Never below zero, without a branch (the compiler makes std::max(f, 0.0) one): a negative
     // f, its sign bit set, has all its bits cleared, which is +0.0. (f is never -0.0: a sum
     // that comes to zero is +0.0.)
-    const std::int64_t bits = std::bit_cast<std::int64_t>(f);
-    const double floored = std::bit_cast<double>(bits & ~(bits >> 63));
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    bits &= ~(bits >> 63);
+    double floored = 0;
+    std::memcpy(&floored, &bits, sizeof floored);
     game.players[player].finishing = std::min(floored, kTopFinishing);
 }
 

@@ -169,3 +169,12 @@ int consoleBeepCount() { return console.beeps; }
 
 void consoleShowCursor(bool shown) { console.cursorShown = shown; }
 bool consoleCursorShown() { return console.cursorShown; }
+
+int consoleCursorIndex() {
+    int x1, y1, x2, y2;
+    consoleGetWindow(x1, y1, x2, y2);
+    int x = x1 + consoleWhereX() - 1, y = y1 + consoleWhereY() - 1;
+    if (x > kScreenWidth) x = kScreenWidth;
+    if (y > kScreenHeight) y = kScreenHeight;
+    return (y - 1) * kScreenWidth + (x - 1);
+}

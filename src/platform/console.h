@@ -71,3 +71,6 @@ int consoleBeepCount();
 // otherwise, so it does not jump about the screen as the game writes.
 void consoleShowCursor(bool shown);
 bool consoleCursorShown();
+// The screen cell (row * 80 + column, from 0) the cursor is in, a cursor past the right or
+// bottom edge counted in the last column or row: where the presenters show it.
+int consoleCursorIndex();

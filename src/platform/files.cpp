@@ -12,6 +12,18 @@
 #include <cerrno>
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The web page keeps its files in the browser's storage: a file written is stored there before
+// the game goes on, so a closed tab loses nothing that was saved (web/index.html).
+EM_ASYNC_JS(void, persistWrittenFile, (), {
+    if (Module.page && Module.page.persist) await Module.page.persist();
+});
+#else
+static void persistWrittenFile() {}
+#endif
+
 namespace {
 
 std::string dataDirectory;
@@ -105,6 +117,7 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
+    persistWrittenFile();
     return FileStatus::Ok;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/headless_presenter.h"
 #include "platform/presenter_status.h"
 #include "platform/terminal_presenter.h"
+#include "platform/web_presenter.h"
 
 namespace {
 HostMode mode = HostMode::Tests;
@@ -43,6 +44,9 @@ void releasePresenter() {
     switch (mode) {
         case HostMode::Terminal:
             terminalStop();
+            break;
+        case HostMode::Web:
+            webStop();
             break;
         case HostMode::Headless:
             headlessFinalDump();
@@ -105,6 +109,12 @@ bool hostStartTerminal() {
     return true;
 }
 
+void hostStartWeb() {
+    webStart();
+    mode = HostMode::Web;
+    consoleSetAudience(ConsoleAudience::EveryStep);
+}
+
 void exitProgram(int code) {
     if (mode == HostMode::Tests && testExitHook) testExitHook(code);
     releasePresenter();
@@ -147,6 +157,9 @@ void hostWaitForKey() {
         case HostMode::Terminal:
             actOn(terminalWaitForKey());
             return;
+        case HostMode::Web:
+            actOn(webWaitForKey());
+            return;
         case HostMode::Headless:
             actOn(headlessWaitForKey());
             return;
@@ -160,6 +173,9 @@ void hostPollKey() {
     switch (mode) {
         case HostMode::Terminal:
             actOn(terminalPollKey());
+            return;
+        case HostMode::Web:
+            actOn(webPollKey());
             return;
         case HostMode::Headless:
             actOn(headlessPollKey());
@@ -182,6 +198,7 @@ void hostBeforeWait(long ms) {
 
 void hostSleepRealMs(double realMs, bool animationStep) {
     if (mode == HostMode::Terminal) actOn(terminalSleepMs(realMs, animationStep));
+    if (mode == HostMode::Web) actOn(webSleepMs(realMs, animationStep));
 }
 
 void hostTestSetKeySource(std::function<bool()> source) { testKeySource = std::move(source); }

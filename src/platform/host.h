@@ -12,6 +12,7 @@ enum class HostMode {
     Tests,     // unit tests: keys only from keyboardPush; running out of keys is a test failure
     Headless,  // --script: keys from a script, virtual clock, dumps on standard output
     Terminal,  // ncursesw in the user's terminal
+    Web,       // the web build's page in a browser
 };
 
 HostMode hostMode();
@@ -30,6 +31,8 @@ void hostStartSimulationAnswers(const char* answers);
 // Terminal: initialises ncursesw. Returns false (after a one-line message on stderr) when
 // there is no usable terminal.
 bool hostStartTerminal();
+// Web build: the page shows the game (platform/web_presenter.h).
+void hostStartWeb();
 
 // Restores the terminal (or writes the final dump when headless) and ends with code.
 [[noreturn]] void exitProgram(int code);

@@ -207,27 +207,3 @@ DosKey dosKeyOfCharacter(char32_t typed) {
     if (byte < 0) return {};
     return DosKey{false, static_cast<std::uint8_t>(byte)};
 }
-
-PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode) {
-    if (prefix.stage == 0) {
-        if (typed != kCtrlF) return PrefixStep::NotMine;
-        prefix.stage = 1;
-        return PrefixStep::Pending;
-    }
-    if (typed >= '0' && typed <= '9') {
-        int index = typed == '0' ? 9 : static_cast<int>(typed - '1');
-        scanCode = (prefix.stage == 1 ? kFunctionScans[kPlain][0] : prefix.stage) + index;
-        prefix.stage = 0;
-        return PrefixStep::Complete;
-    }
-    if (prefix.stage == 1) {
-        switch (typed) {
-            case 's': case 'S': prefix.stage = kFunctionScans[kShift][0]; return PrefixStep::Pending;
-            case 'c': case 'C': prefix.stage = kFunctionScans[kCtrl][0]; return PrefixStep::Pending;
-            case 'a': case 'A': prefix.stage = kFunctionScans[kAlt][0]; return PrefixStep::Pending;
-            default: break;
-        }
-    }
-    prefix.stage = 0;
-    return PrefixStep::Cancelled;
-}

@@ -6,17 +6,12 @@
 #include <cstdint>
 
 #include "platform/key_codes.h"
+#include "platform/key_decoding.h"
 
 // How the terminal's terminfo entry numbers the function keys beyond F10.
 enum class FunctionKeyNumbering {
     Xterm,  // KEY_F(13..24) Shift, (25..36) Ctrl, (49..60) Alt: xterm, VTE, tmux, screen
     Linux,  // the Linux console: F11, F12 are Shift+F1, F2 and KEY_F(13..20) Shift+F3..F10
-};
-
-// What one key becomes in the keyboard queue.
-struct DosKey {
-    bool extended = false;  // true: a 0 byte, then code as the scan code
-    int code = -1;          // the character code or the scan code; -1: nothing for the game
 };
 
 // Teaches curses the xterm, VTE, Konsole (SS3) and ESC-prefixed forms of the modified function
@@ -32,18 +27,3 @@ DosKey dosKeyOfKeyCode(int keyCode, FunctionKeyNumbering numbering);
 // Backspace, everything else the byte that shows as it on the screen (CP437, or code page 860
 // with --cp860); a character the screen cannot show gives nothing.
 DosKey dosKeyOfCharacter(char32_t typed);
-
-// The Ctrl+F prefix: Ctrl+F, then optionally s, c or a (Shift, Ctrl, Alt), then 1..9 or 0.
-struct FunctionKeyPrefix {
-    int stage = 0;  // 0 idle, 1 right after Ctrl+F, else the first scan code of the chosen bank
-};
-
-enum class PrefixStep {
-    NotMine,    // no prefix is running and the character does not start one
-    Pending,    // the character was taken; the prefix waits for more
-    Complete,   // a function key was typed: scanCode holds it
-    Cancelled,  // the character does not fit the prefix: taken, and the user hears a beep
-};
-
-// Feeds one typed character to the prefix.
-PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode);

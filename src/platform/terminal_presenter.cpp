@@ -71,15 +71,6 @@ void drawCell(int index, ConsoleCell cell) {
     mvwadd_wch(stdscr, index / kScreenWidth, index % kScreenWidth, &shape);  // the last cell returns ERR, but is drawn
 }
 
-int consoleCursorCell() {
-    int x1, y1, x2, y2;
-    consoleGetWindow(x1, y1, x2, y2);
-    int x = x1 + consoleWhereX() - 1, y = y1 + consoleWhereY() - 1;
-    if (x > kScreenWidth) x = kScreenWidth;
-    if (y > kScreenHeight) y = kScreenHeight;
-    return (y - 1) * kScreenWidth + (x - 1);
-}
-
 // Copies the changed cells into curses and refreshes when anything changed.
 void drawConsole() {
     const ConsoleCell* cells = consoleCells();
@@ -100,7 +91,7 @@ void drawConsole() {
         curs_set(visibility);
         state.cursorVisibility = visibility;
     }
-    int cursor = consoleCursorCell();
+    int cursor = consoleCursorIndex();
     if (!changed && !visibilityChanged && (cursor == state.shownCursor || visibility == 0)) return;
     state.shownCursor = cursor;
     wmove(stdscr, cursor / kScreenWidth, cursor % kScreenWidth);

@@ -1,0 +1,28 @@
+// What the keyboards of the terminal and of the web page share: the DOS key that one key becomes
+// in the keyboard queue, and the Ctrl+F prefix that stands in for the function keys a desktop,
+// a terminal or a browser keeps for itself. Called by platform/terminal_keys and
+// platform/web_keys.
+#pragma once
+
+#include "platform/key_codes.h"
+
+// What one key becomes in the keyboard queue.
+struct DosKey {
+    bool extended = false;  // true: a 0 byte, then code as the scan code
+    int code = -1;          // the character code or the scan code; -1: nothing for the game
+};
+
+// The Ctrl+F prefix: Ctrl+F, then optionally s, c or a (Shift, Ctrl, Alt), then 1..9 or 0.
+struct FunctionKeyPrefix {
+    int stage = 0;  // 0 idle, 1 right after Ctrl+F, else the first scan code of the chosen bank
+};
+
+enum class PrefixStep {
+    NotMine,    // no prefix is running and the character does not start one
+    Pending,    // the character was taken; the prefix waits for more
+    Complete,   // a function key was typed: scanCode holds it
+    Cancelled,  // the character does not fit the prefix: taken, and the user hears a beep
+};
+
+// Feeds one typed character to the prefix.
+PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode);

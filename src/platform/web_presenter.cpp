@@ -1,0 +1,121 @@
+// The web presenter and its bridge to the page. Outside a web build the bridge is absent (the
+// host never starts this presenter there), so the file compiles everywhere.
+#include "platform/web_presenter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/key_queue.h"
+#include "platform/web_keys.h"
+#include "platform/web_screen.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <sys/stat.h>
+
+// The page's side (web/index.html keeps Module.page).
+EM_JS(void, pageShow, (const char* html), { Module.page.show(UTF8ToString(html)); });
+EM_JS(void, pageBeep, (), { Module.page.beep(); });
+// The next key press the page has queued as "<modifier digit><key name>", or 0 bytes.
+EM_JS(int, pageNextKey, (char* buffer, int size), {
+    const text = Module.page.nextKey();
+    return text === null ? 0 : stringToUTF8(text, buffer, size);
+});
+// Returns to the browser until a key press arrives (wakeOnKey) or timeoutMs pass (-1: never).
+EM_ASYNC_JS(void, pageWait, (double timeoutMs, int wakeOnKey), { await Module.page.wait(timeoutMs, wakeOnKey); });
+#else
+namespace {
+void pageShow(const char*) {}
+void pageBeep() {}
+int pageNextKey(char*, int) { return 0; }
+void pageWait(double, int) {}
+}  // namespace
+#endif
+
+namespace {
+
+constexpr double kAnimationStepMs = 2.5;  // a box's 40 opening steps, as in the terminal
+constexpr double kPollMs = 20;
+
+struct WebState {
+    bool active = false;       // the page shows the game
+    std::string shown;         // the screen's HTML the page holds now
+    int beepsSounded = 0;      // the console's beeps that have been sounded
+    FunctionKeyPrefix prefix;  // a Ctrl+F function key being typed
+} state;
+
+void present() {
+    int count = consoleBeepCount();
+    if (state.beepsSounded > count) state.beepsSounded = count;
+    for (; state.beepsSounded < count; ++state.beepsSounded) pageBeep();
+    std::string html = webScreenHtml(consoleCells(), webCursorCell());
+    if (html == state.shown) return;
+    state.shown = html;
+    pageShow(state.shown.c_str());
+}
+
+// Every key press the page has queued, into the keyboard queue.
+void takeKeys() {
+    char text[64];
+    while (int length = pageNextKey(text, sizeof text)) {
+        if (length < 1) break;
+        WebKey web = webKeyOf(state.prefix, std::string(text + 1, static_cast<std::size_t>(length - 1)), text[0] - '0');
+        if (web.beep) pageBeep();
+        if (web.key.code < 0) continue;
+        if (web.key.extended)
+            keyboardPushExtended(static_cast<std::uint8_t>(web.key.code));
+        else
+            keyboardPush(static_cast<std::uint8_t>(web.key.code));
+    }
+}
+
+}  // namespace
+
+void webStart() {
+#ifdef __EMSCRIPTEN__
+    // Emscripten starts with a umask of 0777, which would write every saved game without any
+    // rights to read it back; a user's usual 022 instead.
+    umask(022);
+#endif
+    state = WebState{};
+    state.beepsSounded = consoleBeepCount();
+    state.active = true;
+}
+
+void webStop() {
+    if (!state.active) return;
+    present();
+    state.active = false;
+}
+
+PresenterStatus webWaitForKey() {
+    takeKeys();
+    while (keyboardQueued() == 0) {
+        present();
+        pageWait(-1, 1);
+        takeKeys();
+    }
+    return PresenterStatus::Ok;
+}
+
+PresenterStatus webPollKey() {
+    takeKeys();
+    if (keyboardQueued() > 0) return PresenterStatus::Ok;
+    present();
+    pageWait(kPollMs, 1);
+    takeKeys();
+    return PresenterStatus::Ok;
+}
+
+PresenterStatus webSleepMs(double realMs, bool animationStep) {
+    // A faster game (--speed above 1) also opens its boxes faster; a slower one keeps their pace.
+    double ms = animationStep ? kAnimationStepMs / std::max(1.0, clockSpeed()) : realMs;
+    present();
+    // An animation step of less than a millisecond is only shown; any other wait returns to
+    // the browser, however short, so that the page stays alive.
+    if (!animationStep || ms >= 1) pageWait(ms, 0);
+    takeKeys();
+    return PresenterStatus::Ok;
+}

@@ -1,0 +1,319 @@
+// make web-test: the web build played in headless Chromium, each screen set against the one the
+// terminal game's headless mode shows after the same keys at the same seed.
+// node tests/web/web_test.mjs BUILD_WEB_DIR NATIVE_BINARY DATA_DIR
+// Chromium is the one on PATH (chromium, chromium-browser, google-chrome) or CHROMIUM=path.
+import { test, after, before } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [webDir, nativeBinary, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const kSeed = 21;
+const kFast = `seed=${kSeed}&speed=1000`;  // every wait a thousand times shorter
+
+// A new game with one coach, Ana, up to her first office (the opening auctions passed by).
+const kToOffice = ['"N"', '"A"', '"n"', '"a"', "<Enter>", "<Enter>", ...Array(12).fill("<Enter>")];
+
+// ----- the terminal game, headless
+
+// The dumps of the native game on a script, in a directory of its own (where it saves).
+function nativeRun(tokens, { dir = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-native-")), traceWaits = 0 } = {}) {
+  const args = ["--data", dataDir, "--seed", String(kSeed), "--script", "-"];
+  if (traceWaits) args.push("--trace-waits", String(traceWaits));
+  const out = execFileSync(nativeBinary, args, { cwd: dir, input: tokens.join("\n") + "\n", encoding: "utf8" });
+  const lines = out.split("\n");
+  const dumps = [];
+  for (let i = 0; i < lines.length; ++i) {
+    const m = /^--- (screen|attrs|wait) (\S+)(?: \d+)? ---$/.exec(lines[i]);
+    if (!m) continue;
+    dumps.push({ kind: m[1], label: m[2], rows: lines.slice(i + 1, i + 26) });
+    i += 25;
+  }
+  return { dir, dumps };
+}
+
+// The screen and attributes of the K-th "@screen @attrs" of a run.
+function nativeScreen(run, k) {
+  const screen = run.dumps.filter((d) => d.kind === "screen" && d.label !== "end")[k - 1];
+  const attrs = run.dumps.filter((d) => d.kind === "attrs" && d.label !== "end")[k - 1];
+  assert.ok(screen && attrs, `the native run has no dump ${k}`);
+  return { text: screen.rows.join("\n"), attrs: attrs.rows.join("\n") };
+}
+
+// ----- the page
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch { /* the next one */ }
+  }
+  throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM=path");
+}
+
+const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+let server, origin, browser;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-web-test-"));
+
+before(async () => {
+  server = http.createServer((request, response) => {
+    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(/^\/$/, "/index.html");
+    const file = path.join(webDir, path.normalize(name));
+    if (!file.startsWith(webDir + path.sep)) { response.writeHead(403).end(); return; }
+    fs.readFile(file, (error, bytes) => {
+      if (error) { response.writeHead(404).end(); return; }
+      response.writeHead(200, { "content-type": kTypes[path.extname(file)] || "application/octet-stream" }).end(bytes);
+    });
+  });
+  await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
+  origin = `http://127.0.0.1:${server.address().port}`;
+  // The machine's network is closed: nothing of Chromium's own may try to reach out.
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
+  browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
+                                     userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")) });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+// A page of its own storage (a fresh browser context), loaded with the page options.
+async function openGame(options = kFast) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 720 });
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+  await page.goto(`${origin}/index.html?${options}`);
+  return page;
+}
+
+const screenText = (page) => page.$eval("#screen", (e) => e.textContent);
+
+// The attribute byte of every cell, read back from the spans' classes, in the dump's hex form.
+const screenAttrs = (page) => page.$eval("#screen", (screen) => {
+  return [...screen.children].map((row) => [...row.children].map((span) => {
+    const c = [...span.classList];
+    const fg = Number(c.find((n) => /^f\d+$/.test(n)).slice(1)), bg = Number(c.find((n) => /^b\d$/.test(n)).slice(1));
+    const hex = ((c.includes("k") ? 0x80 : 0) | (bg << 4) | fg).toString(16).padStart(2, "0");
+    return hex.repeat([...span.textContent].length);
+  }).join("")).join("\n");
+});
+
+// Until the game asks for a key, as the headless game hands over a script key only then.
+async function untilAsked(page) {
+  await page.waitForFunction(() => window.Module?.page?.asking === true, { timeout: 30000, polling: 5 });
+}
+
+// Presses one script token: "text" types its characters, <Enter>, <Esc>, <F3>, <S-F1>, <C-F3>,
+// <A-F4>, and ^F for Ctrl+F; each key only once the game asks for one.
+async function press(page, token) {
+  const quoted = /^"(.*)"$/.exec(token);
+  if (quoted) {
+    for (const ch of quoted[1]) { await untilAsked(page); await page.keyboard.press(ch); }
+    return;
+  }
+  await untilAsked(page);
+  if (token === "^F") {
+    await page.keyboard.down("Control"); await page.keyboard.press("f"); await page.keyboard.up("Control");
+    return;
+  }
+  const m = /^<(?:([SCA])-)?(\w+)>$/.exec(token);
+  assert.ok(m, `no such token ${token}`);
+  const key = { Esc: "Escape" }[m[2]] || m[2];
+  const modifier = { S: "Shift", C: "Control", A: "Alt" }[m[1]];
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  if (modifier) await page.keyboard.up(modifier);
+}
+
+async function pressAll(page, tokens) {
+  for (const token of tokens) await press(page, token);
+}
+
+// The screen and attributes once the game asks for the next key.
+async function shown(page) {
+  await untilAsked(page);
+  return { text: await screenText(page), attrs: await screenAttrs(page) };
+}
+
+// ----- the cases
+
+test("the title appears and the first question is asked, as in the terminal", async () => {
+  const native = nativeRun(["@screen @attrs"]);
+  const page = await openGame(`seed=${kSeed}`);
+  const start = Date.now();
+  await page.waitForFunction(() => document.getElementById("screen").textContent.includes("┌"), { polling: 5 });
+  console.log(`# load to title on 127.0.0.1: ${Date.now() - start} ms`);
+  const rows = (await shown(page)).text.split("\n");
+  assert.equal(rows.length, 25);
+  for (const row of rows) assert.equal([...row].length, 80);
+  assert.equal(rows.join("\n"), nativeScreen(native, 1).text);
+  assert.ok(rows[24].startsWith("Quer continuar um jogo? "));
+  await page.browserContext().close();
+});
+
+test("a new game with one coach reaches the office with the terminal's screen and colours, and quits", async () => {
+  const native = nativeRun([...kToOffice, "@screen @attrs"]);
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  const office = await shown(page);
+  assert.ok(office.text.includes("TACTICAS"), office.text);
+  assert.deepEqual(office, nativeScreen(native, 1));
+  await pressAll(page, ["<A-F10>", '"S"']);  // quit to the system: the page says the game ended
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("The game has ended (status 1)"));
+  await page.browserContext().close();
+});
+
+test("Shift, Ctrl and Alt function keys, the Ctrl+F fallback and the button row reach the game", async () => {
+  const cases = [
+    { name: "Shift+F1", keys: ["<S-F1>"], native: ["<S-F1>"] },
+    { name: "Ctrl+F3", keys: ["<C-F3>"], native: ["<C-F3>"] },
+    { name: "Alt+F4", keys: ["<A-F4>"], native: ["<A-F4>"] },
+    { name: "Ctrl+F, s, 1", keys: ["^F", '"s"', '"1"'], native: ["<S-F1>"] },
+    { name: "Ctrl+F, a, 4", keys: ["^F", '"a"', '"4"'], native: ["<A-F4>"] },
+    { name: "buttons Shift, F1", buttons: ["Shift", "F1"], native: ["<S-F1>"] },
+    { name: "buttons Alt, F4", buttons: ["Alt", "F4"], native: ["<A-F4>"] },
+  ];
+  const tokens = [...kToOffice, "@screen @attrs"];
+  for (const c of cases) tokens.push(...c.native, "@screen @attrs", "<Esc>", "@screen @attrs");
+  const native = nativeRun(tokens);
+  const office = nativeScreen(native, 1);
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  let dump = 2;
+  for (const c of cases) {
+    if (c.buttons) {
+      for (const label of c.buttons) {
+        await untilAsked(page);
+        const button = await page.evaluateHandle(
+            (text) => [...document.querySelectorAll("#keys button")].find((b) => b.textContent === text), label);
+        await button.asElement().click();
+      }
+    } else {
+      await pressAll(page, c.keys);
+    }
+    const screen = await shown(page);
+    assert.notEqual(screen.text, office.text, `${c.name} left the office as it was`);
+    assert.deepEqual(screen, nativeScreen(native, dump), c.name);
+    await press(page, "<Esc>");
+    assert.deepEqual(await shown(page), nativeScreen(native, dump + 1), `${c.name}, then Esc`);
+    dump += 2;
+  }
+  await page.browserContext().close();
+});
+
+test("F3 plays a match day to the round table", async () => {
+  const matchDay = ["<F3>", "<Enter>"];  // the formation 4-4-2, then an auction passed by
+  const native = nativeRun([...kToOffice, ...matchDay, "@screen @attrs", "<Esc>", "@screen @attrs"], { traceWaits: 1000 });
+  const tables = native.dumps.filter((d) => d.kind === "wait" && d.rows[1].includes("CLASSIFICAÇAO   1ª JORNADA"));
+  assert.ok(tables.length > 0, "the native game shows no round table");
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  await pressAll(page, matchDay);
+  assert.deepEqual(await shown(page), nativeScreen(native, 1), "half time");
+  // The table is shown during a pause: every screen the page shows is noted from here.
+  await page.$eval("#screen", (screen) => {
+    window.seen = [];
+    new MutationObserver(() => window.seen.push(screen.textContent)).observe(screen, { childList: true, subtree: true });
+  });
+  await press(page, "<Esc>");
+  assert.deepEqual(await shown(page), nativeScreen(native, 2), "after the match day");
+  const seenTables = (await page.evaluate(() => window.seen)).filter((t) => t.includes("CLASSIFICAÇAO   1ª JORNADA"));
+  assert.ok(seenTables.length > 0, "the page showed no round table");
+  assert.equal(seenTables.at(-1), tables.at(-1).rows.join("\n"));
+  await page.browserContext().close();
+});
+
+// The saved games the page offers, downloaded through its button into dir.
+async function download(page, name, dir) {
+  await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: dir });
+  await page.select("#saves", name);
+  await page.click("#download");
+  const file = path.join(dir, name);
+  for (let i = 0; i < 200 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 25));
+  assert.ok(fs.existsSync(file), `${name} was not downloaded: ${fs.readdirSync(dir)}`);
+  return fs.readFileSync(file);
+}
+
+test("Alt+F1 saves; the save and AUTOSAVE.210 outlive a reload, download as the terminal's bytes, and load back", async () => {
+  const save = ["<A-F1>", "<Enter>", '"TESTE"', "<Enter>"];
+  const load = ['"S"', "<Enter>", '"TESTE"', "<Enter>"];
+  const nativeSave = nativeRun([...kToOffice, ...save, "@screen @attrs"]);
+  const nativeFile = (name) => fs.readFileSync(path.join(nativeSave.dir, name));
+  const savedBytes = { "AUTOSAVE.210": nativeFile("AUTOSAVE.210"), "TESTE.210": nativeFile("TESTE.210") };
+  // (loading writes AUTOSAVE.210 anew, at the start of the round)
+  const nativeLoad = nativeRun([...load, "@screen @attrs"], { dir: nativeSave.dir });
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  await pressAll(page, save);
+  assert.deepEqual(await shown(page), nativeScreen(nativeSave, 1), "the office after saving");
+
+  await page.reload();
+  await untilAsked(page);
+  const offered = await page.$$eval("#saves option", (options) => options.map((o) => o.value));
+  assert.deepEqual(offered, ["AUTOSAVE.210", "TESTE.210"]);
+  const downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
+  const differ = [];
+  for (const name of offered)
+    if (!(await download(page, name, downloads)).equals(savedBytes[name])) differ.push(name);
+  assert.deepEqual(differ, [], "downloads that differ from the terminal game's files");
+
+  await page.focus("#screen");
+  await pressAll(page, load);
+  assert.deepEqual(await shown(page), nativeScreen(nativeLoad, 1), "the office loaded back");
+  await page.browserContext().close();
+});
+
+test("a .210 file of the terminal game uploaded into the page loads there", async () => {
+  const nativeSave = nativeRun([...kToOffice, "<A-F1>", "<Enter>", '"CASA"', "<Enter>"]);
+  const nativeLoad = nativeRun(['"S"', "<Enter>", '"CASA"', "<Enter>", "@screen @attrs"], { dir: nativeSave.dir });
+  const upload = path.join(fs.mkdtempSync(path.join(scratch, "upload-")), "casa.210");
+  fs.copyFileSync(path.join(nativeSave.dir, "CASA.210"), upload);
+  const page = await openGame();
+  await untilAsked(page);
+  await (await page.$("#upload")).uploadFile(upload);
+  await page.waitForFunction(() => [...document.querySelectorAll("#saves option")].some((o) => o.value === "CASA.210"));
+  await page.focus("#screen");
+  await pressAll(page, ['"S"', "<Enter>", '"CASA"', "<Enter>"]);
+  assert.deepEqual(await shown(page), nativeScreen(nativeLoad, 1));
+  await page.browserContext().close();
+});
+
+test("while the office waits for a key, the page runs no script for 5 s", async () => {
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  await shown(page);
+  const before = await page.metrics();
+  await new Promise((r) => setTimeout(r, 5000));
+  const later = await page.metrics();
+  const script = later.ScriptDuration - before.ScriptDuration, task = later.TaskDuration - before.TaskDuration;
+  console.log(`# office idle for 5 s: script ${(script * 1000).toFixed(1)} ms, tasks ${(task * 1000).toFixed(1)} ms`);
+  assert.ok(script < 0.002, `scripts ran for ${script} s`);
+  assert.ok(task < 0.05, `tasks ran for ${task} s`);
+  await page.browserContext().close();
+});
+
+test("without WebAssembly the page says so", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(`${origin}/index.html`);
+  assert.match(await screenText(page), /cannot run WebAssembly/);
+  await context.close();
+});
+
+test("a page option the game refuses is said under the screen", async () => {
+  const page = await openGame("speed=0");
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("(status 2)"));
+  assert.match(await page.$eval("#message", (e) => e.textContent), /^--speed .*The game has ended \(status 2\)/);
+  await page.browserContext().close();
+});

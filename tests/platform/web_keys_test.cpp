@@ -96,7 +96,9 @@ TEST(WebKeys, TypedCharactersFollowTheDisplayTable) {
     EXPECT_EQ(webKeyOf(prefix, "ã", 0).key.code, 0x84);  // shown as ã through code page 860
     EXPECT_EQ(webKeyOf(prefix, "Í", kWebShift).key.code, 0x8B);
     setDisplayCp860(false);
-    EXPECT_EQ(webKeyOf(prefix, "ã", 0).key.code, -1);  // code page 437 has no ã
+    // Code page 437 has no ã: the letter is kept as its Portuguese byte, as the terminal keeps it.
+    EXPECT_EQ(webKeyOf(prefix, "ã", 0).key.code, 0x84);
+    EXPECT_EQ(webKeyOf(prefix, "€", 0).key.code, -1);  // neither table has it
 }
 
 }  // namespace

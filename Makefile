@@ -7,12 +7,13 @@
 # make soak   plays SOAK_SEASONS (5000) computer-only seasons twice with the invariant checker
 # make bench  builds and measures: seasons a second, instructions a season, terminal bytes, CPU
 # make pictures  replays the seeded scripts of docs/pictures/ and draws the guide's pictures there
+# make po     extracts the game's texts into po/bolaro.pot and merges them into each po/LANG.po
 # make web    builds the game for a browser page (Emscripten) into build-web/
 # make web-test  builds it and plays it in headless Chromium (tests/web/)
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play-build play test fuzz sanitize soak bench pictures deps clean web web-test
+.PHONY: all build play-build play test fuzz sanitize soak bench pictures deps clean web web-test po
 
 all: build
 
@@ -71,6 +72,12 @@ bench: play-build
 pictures: build
 	@sh tools/ensure-deps.sh test
 	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures
+
+# The catalogues of the translations (po/): every text of the source extracted with xgettext,
+# merged into each language of po/LINGUAS with msgmerge, checked with msgfmt (tools/po.sh).
+po:
+	@sh tools/ensure-deps.sh
+	sh tools/po.sh update
 
 # The fuzzers of the outside inputs: the data files, headless scripts, saved-game records and
 # whole saved games.

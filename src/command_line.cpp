@@ -5,16 +5,17 @@
 #include <cstring>
 
 #include "platform/decimal_text.h"
+#include "platform/language.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860]\n"
+    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
     "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
     "              [--keys] [--check-data [DIR]] [--help] [--version]\n";
 
 const char kHelp[] =
-    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860]\n"
+    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
     "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
     "              [--keys] [--check-data [DIR]] [--help] [--version]\n"
     "\n"
@@ -25,6 +26,8 @@ const char kHelp[] =
     "  --seed N          seed the random generator with N (any 64-bit integer)\n"
     "  --speed X         divide every wait and delay by X (0.01 to 1000, default 1)\n"
     "  --cp860           show the screen with the Portuguese code page 860\n"
+    "  --lang L          the language of the game: pt (Portuguese, the default) or en\n"
+    "                    (English)\n"
     "  --script FILE     headless: keys from FILE (- = standard input), dumps on\n"
     "                    standard output\n"
     "  --trace-waits MS  with --script: a screen dump before every wait of at least\n"
@@ -122,7 +125,8 @@ bool readOption(Parser& p, const std::string& argument) {
     }
     CommandLine& r = p.result;
     const bool takesValue = option == "--data" || option == "--seed" || option == "--speed" ||
-                            option == "--script" || option == "--trace-waits" || option == "--simulate";
+                            option == "--script" || option == "--trace-waits" || option == "--simulate" ||
+                            option == "--lang";
     if (!takesValue && option != "--check-data" && inlineValue != nullptr) return fail(p, option + " takes no value");
 
     if (option == "--help" || option == "-h") {
@@ -168,6 +172,9 @@ bool readOption(Parser& p, const std::string& argument) {
         r.hasSeed = true;
     } else if (option == "--speed") {
         if (!parseSpeed(value, r.speed)) return fail(p, "--speed needs a number from 0.01 to 1000, not " + value);
+    } else if (option == "--lang") {
+        if (!isLanguageCode(value)) return fail(p, "--lang needs " + languageCodes() + ", not " + value);
+        r.language = value;
     } else if (option == "--script") {
         r.scriptPath = value;
     } else if (option == "--trace-waits") {

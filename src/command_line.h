@@ -21,6 +21,7 @@ struct CommandLine {
     std::uint64_t seed = 0;        // --seed N
     double speed = 1.0;            // --speed X: waits and delays divided by X
     bool cp860 = false;            // --cp860: show the screen through code page 860
+    std::string language = "pt";   // --lang CODE: the language of the texts
     std::string scriptPath;        // --script FILE ("-" = standard input); empty = no script
     long traceWaitsMs = 0;         // --trace-waits MS; 0 = no tracing
     bool traceAttrs = false;       // --trace-attrs: each traced wait's attributes dumped too

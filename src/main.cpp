@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/headless_presenter.h"
 #include "platform/host.h"
+#include "platform/language.h"
 #include "platform/random.h"
 #include "screen/colours.h"
 #include "season/season.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
 
     setMonochrome(options.monochrome);
     setDisplayCp860(options.cp860);
+    setLanguage(options.language);
     if (options.hasSeed) randomSetFixedSeed(options.seed);
     clockSetSpeed(options.speed);
     if (!options.checkData) {

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what the build needs (and, with "test", what the tests need; with "fuzz", clang for
+# Installs what the build needs (and, with "po", what make po needs; and, with "test", what the tests need; with "fuzz", clang for
 # the fuzzers; with "web", Emscripten for the web page; with "web-test", Chromium, Node.js and
 # npm for its tests) when it is missing.
 # As root it uses apt-get; otherwise it says exactly what to install.
@@ -9,6 +9,11 @@ command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v g++ >/dev/null 2>&1 || need="$need g++"
 command -v make >/dev/null 2>&1 || need="$need make"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || need="$need libncurses-dev"
+# The catalogues of po/ become a table of the build (msgfmt checks them, polib reads them);
+# make po extracts the texts with xgettext and merges them with msgmerge.
+command -v msgfmt >/dev/null 2>&1 || need="$need gettext"
+python3 -c 'import polib' >/dev/null 2>&1 || /usr/bin/python3 -c 'import polib' >/dev/null 2>&1 ||
+  need="$need python3-polib"
 if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
   command -v tmux >/dev/null 2>&1 || need="$need tmux"

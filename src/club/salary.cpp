@@ -88,7 +88,7 @@ void askAboutDemand(int club, int player, std::int32_t demand, std::int32_t pric
     writeText("\r\n\r\n"_cp);
     writeText("Aceita o aumento (S/N) ? "_cp);
     int answer = readYesNo();
-    writeChar(static_cast<std::uint8_t>(answer));
+    writeChar(answerLetter(answer));
     setFullWindow();
     Player& p = game.players[player];
     if (answer == 'S') {
@@ -141,7 +141,7 @@ void haggle(int club, int player, std::int32_t demand) {
     }
     writeText(" Aceita (S/N)? "_cp);
     int answer = readYesNo();
-    writeChar(static_cast<std::uint8_t>(answer));
+    writeChar(answerLetter(answer));
     writeText("\r\n\r\n"_cp);
     if (answer == 'N') {
         endLine();

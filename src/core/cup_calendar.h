@@ -13,15 +13,15 @@
 // A round of the cup, in the order they are played.
 struct CupRound {
     int ties;             // ties of the round: 16, 8, 4, 2, then 1 (the final)
-    TextView name;        // "1ª ELIMINATORIA" .. "FINAL" (CP437)
+    TextView name;        // "1ª ELIMINATORIA" .. "FINAL" (CP437, Portuguese: translate() it)
     TextView headingGap;  // what stands between the name and "(1ª MAO)" in the tie list's heading
 };
 inline constexpr CupRound kCupRounds[] = {
-    {16, "1ª ELIMINATORIA"_cp, " ("_cp},
-    {8, "2ª ELIMINATORIA"_cp, " ("_cp},
-    {4, "QUARTOS DE FINAL"_cp, "  ("_cp},
-    {2, "MEIAS FINAIS"_cp, " ("_cp},
-    {1, "FINAL"_cp, ""_cp},
+    {16, "1ª ELIMINATORIA"_pt, " ("_pt},
+    {8, "2ª ELIMINATORIA"_pt, " ("_pt},
+    {4, "QUARTOS DE FINAL"_pt, "  ("_pt},
+    {2, "MEIAS FINAIS"_pt, " ("_pt},
+    {1, "FINAL"_pt, ""_pt},
 };
 inline constexpr int kCupRoundCount = static_cast<int>(std::size(kCupRounds));
 

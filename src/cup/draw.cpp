@@ -176,8 +176,7 @@ void listQualifiers() {
             lastDivision = divisionOf(t);
             setColour(kRolePanel);
             gotoXY(3, whereY());
-            writeNumber(lastDivision);
-            writeText("ª DIVISAO"_cp);
+            writeOrdinal(lastDivision, "ª DIVISAO"_cp);
         }
         setColour(t);
         writeAt(15, whereY(), club(t).name.view());
@@ -265,8 +264,8 @@ std::string cupRoundHeading(int ties, int leg) {
     const int r = cupRoundOf(ties);
     if (r == 0) return std::string();
     const CupRound& round = cupRoundAt(r);
-    if (r == kCupRoundCount) return text(round.name);  // the final is a single match
-    return text(round.name) + text(round.headingGap) + std::to_string(leg) + text("ª MAO)"_cp);
+    if (r == kCupRoundCount) return text(translate(round.name));  // the final is a single match
+    return text(translate(round.name)) + text(round.headingGap) + text(leg == 1 ? "1ª MAO)"_cp : "2ª MAO)"_cp);
 }
 
 void takeCupGates() {

@@ -272,8 +272,7 @@ void showPenaltyKick(int kick, bool human) {
     setColour(kRoleHighlight);
     if (human) waitMs(2000);
     gotoXY(1, kStatusRow);
-    writeNumber((kick + 1) / 2);
-    writeText(kick % 2 == 1 ? "º PENALTY (CASA)"_cp : "º PENALTY (FORA)"_cp);
+    writeOrdinal((kick + 1) / 2, kick % 2 == 1 ? "º PENALTY (CASA)"_cp : "º PENALTY (FORA)"_cp);
     waitMs(1000);
     if (human) waitMs(3000);
 }

@@ -91,8 +91,7 @@ void drawLiveScreen(int round, bool firstDraw) {
     clearWindow();
     drawSingleBox(2, 2, 79, 24);
     gotoXY(34, 3);
-    writeNumber(round);
-    writeText("ª JORNADA"_cp);
+    writeOrdinal(round, "ª JORNADA"_cp);
     for (int d = 1; d <= kDivisionCount; ++d)
         for (int k = 1; k <= kMatchesPerDivision; ++k) drawMatchRow(d, k, firstDraw);
     drawDivisionSeparators();

@@ -158,7 +158,7 @@ void showRoundTable() {
     std::string title;
     append(title, "CLASSIFICAÇAO   "_cp);
     title += std::to_string(game.currentRound);
-    append(title, "ª JORNADA"_cp);
+    title += ordinalText(game.currentRound, "ª JORNADA"_cp);
     gotoXY(3, 2);
     centreText(3, 78, viewOf(title));
 
@@ -188,7 +188,7 @@ void showHomeAwayTable(int club, int roundToRestore, char mode) {
     std::string heading;
     append(heading, "CLASSIFICACAO - "_cp);
     heading += std::to_string(rounds);
-    append(heading, "ª JORNADA"_cp);
+    heading += ordinalText(rounds, "ª JORNADA"_cp);
     writeAt(25, 2, viewOf(heading));
     std::string divisionTitle = std::to_string(division);
     append(divisionTitle, "ª DIVISAO"_cp);

@@ -63,10 +63,10 @@ constexpr int kAfterSaleMs = 1000;
 
 struct GroupLetter {
     const char* code;  // position code of the group
-    TextView letter;   // its letter in the squad list
+    TextView letter;   // its letter in the squad list (Portuguese: translate() it)
 };
 const GroupLetter kSquadGroups[4] = {
-    {kGoalkeeper, "G"_cp}, {kDefender, "D"_cp}, {kMidfielder, "M"_cp}, {kForward, "A"_cp}};
+    {kGoalkeeper, "G"_pt}, {kDefender, "D"_pt}, {kMidfielder, "M"_pt}, {kForward, "A"_pt}};
 
 // The coming match as the office sees it.
 struct Fixture {
@@ -152,8 +152,7 @@ Fixture fixtureOf(int club, char matchKind) {
 
 void writeStanding(int team) {
     const Team& t = game.teams[team];
-    writeNumber(t.tablePosition);
-    writeText("º lugar  "_cp);
+    writeOrdinal(t.tablePosition, "º lugar  "_cp);
     writeNumber(t.points);
     writeText(" ponto"_cp);
     if (t.points != 1) writeText("s"_cp);
@@ -196,7 +195,7 @@ void drawSquadList(int club) {
     int number = 0;
     for (const GroupLetter& group : kSquadGroups) {
         // A group without players leaves its letter on the row where the next one starts.
-        writeAt(3, number + 2, group.letter);
+        writeAt(3, number + 2, translate(group.letter));
         for (int k = 1; k <= team.squadCount; ++k) {
             const int p = squadPlayer(club, k);
             if (!playsAs(p, group.code)) continue;
@@ -254,8 +253,7 @@ void drawFinancesPanel(int club, char matchKind) {
 void writeCupMatch(int club, int opponent) {
     const int round = game.currentRound;
     gotoXY(27, 22);
-    writeNumber(divisionOf(opponent));
-    writeText("ª DIV"_cp);
+    writeOrdinal(divisionOf(opponent), "ª DIV"_cp);
     if (isSecondLegRound(round)) {
         gotoXY(42, 24);
         writeNumber(game.teams[club].firstLegGoals);
@@ -265,7 +263,7 @@ void writeCupMatch(int club, int opponent) {
     gotoXY(3, 24);
     const CupDate* date = cupDateAfter(round);
     if (date != nullptr) {
-        writeText(cupRoundAt(date->cupRound).name);
+        writeText(translate(cupRoundAt(date->cupRound).name));
         if (!isFinal(*date)) writeText("   "_cp);
     }
     if (date != nullptr && date->leg == 1 && !isFinal(*date)) writeText(" (1ª MAO)"_cp);
@@ -283,8 +281,7 @@ void drawMatchPanel(int club, char matchKind, const Fixture& fixture) {
     writeStanding(opponent);
     if (matchKind == kLeagueDay) {
         gotoXY(3, 24);
-        writeNumber(game.currentRound);
-        writeText("ª JORNADA"_cp);
+        writeOrdinal(game.currentRound, "ª JORNADA"_cp);
     } else {
         writeCupMatch(club, opponent);
     }

@@ -18,28 +18,28 @@ constexpr std::int32_t kPriceStep = 1000;  // transfer prices are whole thousand
 // A page of the help panel: item k belongs to the command 10 (page - 1) + k.
 struct HelpPage {
     int role;                       // colours of the page
-    TextView title;                 // its first row
+    TextView title;                 // its first row (Portuguese, as the items: translate() them)
     TextView items[kItemsPerPage];  // the command texts; an empty text is no item
 };
 
 const HelpPage kHelpPages[kHelpPageCount] = {
     {kRolePanel,
-     " TACTICAS"_cp,
-     {" F1 3-4-3"_cp, " F2 4-3-3"_cp, " F3 4-4-2"_cp, " F4 4-5-1"_cp, " F5 5-2-3"_cp, " F6 5-3-2"_cp, " F7 5-4-1"_cp,
-      " F8 5-5-0"_cp, " F9 6-3-1"_cp, "F10 6-4-0"_cp}},
+     " TACTICAS"_pt,
+     {" F1 3-4-3"_pt, " F2 4-3-3"_pt, " F3 4-4-2"_pt, " F4 4-5-1"_pt, " F5 5-2-3"_pt, " F6 5-3-2"_pt, " F7 5-4-1"_pt,
+      " F8 5-5-0"_pt, " F9 6-3-1"_pt, "F10 6-4-0"_pt}},
     {kRoleHighlight,
-     " CAMPEONATO "_cp,
-     {" Shift+F1 Calendário"_cp, " Shift+F2 Resultados"_cp, " Shift+F3 Palmarés"_cp, " Shift+F4 Marcadores"_cp,
-      " Shift+F5 Ult. Vencedores"_cp, " Shift+F6 Classificaçäo"_cp, " Shift+F7 Próximas jornadas"_cp,
-      " Shift+F8 Títulos equipas"_cp, " Shift+F9 Títulos treinadores"_cp, {}}},
+     " CAMPEONATO "_pt,
+     {" Shift+F1 Calendário"_pt, " Shift+F2 Resultados"_pt, " Shift+F3 Palmarés"_pt, " Shift+F4 Marcadores"_pt,
+      " Shift+F5 Ult. Vencedores"_pt, " Shift+F6 Classificaçäo"_pt, " Shift+F7 Próximas jornadas"_pt,
+      " Shift+F8 Títulos equipas"_pt, " Shift+F9 Títulos treinadores"_pt, {}}},
     {kRoleFinance,
-     " FINANÇAS"_cp,
-     {" Ctrl+F1 Vender"_cp, " Ctrl+F2 Ordenados"_cp, " Ctrl+F3 Prémios"_cp, " Ctrl+F4 Transferências"_cp,
-      " Ctrl+F5 Receitas"_cp, {}, {}, {}, {}, {}}},
+     " FINANÇAS"_pt,
+     {" Ctrl+F1 Vender"_pt, " Ctrl+F2 Ordenados"_pt, " Ctrl+F3 Prémios"_pt, " Ctrl+F4 Transferências"_pt,
+      " Ctrl+F5 Receitas"_pt, {}, {}, {}, {}, {}}},
     {kRoleMisc,
-     " DIVERSOS"_cp,
-     {" Alt+F1 Gravar"_cp, " Alt+F2 Estádio"_cp, " Alt+F3 Seleccionar melhores"_cp, " Alt+F4 Treinadores"_cp, {}, {},
-      {}, {}, {}, " Alt+F10 Saír para DOS"_cp}},
+     " DIVERSOS"_pt,
+     {" Alt+F1 Gravar"_pt, " Alt+F2 Estádio"_pt, " Alt+F3 Seleccionar melhores"_pt, " Alt+F4 Treinadores"_pt, {}, {},
+      {}, {}, {}, " Alt+F10 Saír para DOS"_pt}},
 };
 
 void setHelpWindow() { setWindow(49, 8, 78, 19); }
@@ -49,13 +49,13 @@ void showCommandPage(int page) {
     setHelpWindow();
     setColour(help.role);
     clearWindow();
-    writeText(help.title);
+    writeText(translate(help.title));
     endLine();
     endLine();
     for (int k = 1; k <= kItemsPerPage; ++k) {
         const TextView text = help.items[k - 1];
         const bool shown = text.length > 0 && office.commandEnabled[kItemsPerPage * (page - 1) + k] == 1;
-        if (shown) writeText(text);
+        if (shown) writeText(translate(text));
         // The last row ends without a line break, so the window does not scroll.
         if (k < kItemsPerPage) endLine();
     }

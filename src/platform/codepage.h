@@ -69,12 +69,39 @@ consteval Cp437Bytes<N> convert(const Utf8Literal<N>& lit) {
 template <Utf8Literal L>
 inline constexpr auto kConverted = convert(L);
 
+// A literal's translation, found the first time it is shown in a language.
+struct TranslatedLiteral {
+    int language = 0;  // the language of view; 0 = not looked up yet
+    TextView view;
+};
+template <Utf8Literal L>
+inline TranslatedLiteral kTranslated;
+
 }  // namespace codepage_detail
 
-// "CLASSIFICAÇAO"_cp: the literal as CP437 bytes, converted while compiling.
+// "FINAL"_pt: the literal as CP437 bytes, in Portuguese whatever the language, for the constant
+// tables that need their texts while compiling; where such a text is shown, translate() gives
+// it in the current language. A message id of the catalogues as _cp's literals are.
 template <codepage_detail::Utf8Literal L>
-constexpr TextView operator""_cp() {
+constexpr TextView operator""_pt() {
     return TextView{codepage_detail::kConverted<L>.bytes, codepage_detail::kConverted<L>.length};
+}
+
+// The current language (platform/language.h): 0 = Portuguese, the language of the literals.
+int currentLanguage();
+// A Portuguese text in the current language (platform/language.h).
+TextView translate(TextView portuguese);
+
+// "CLASSIFICAÇAO"_cp: the literal as CP437 bytes, converted while compiling, and shown in the
+// current language: the literal is the message id of the catalogues (po/*.po).
+template <codepage_detail::Utf8Literal L>
+TextView operator""_cp() {
+    constexpr TextView portuguese{codepage_detail::kConverted<L>.bytes, codepage_detail::kConverted<L>.length};
+    const int language = currentLanguage();
+    if (language == 0) return portuguese;
+    codepage_detail::TranslatedLiteral& cached = codepage_detail::kTranslated<L>;
+    if (cached.language != language) cached = {language, translate(portuguese)};
+    return cached.view;
 }
 
 // Which table turns bytes into glyphs on the screen: CP437 unless --cp860 was given.

@@ -106,8 +106,7 @@ void writeDivisionLines(const Team& t, bool second) {
     for (int d = 1; d <= 4; ++d) {
         const std::int32_t seasons = t.seasonsInDivision[d];
         if (seasons <= 0) continue;
-        writeNumber(d);
-        writeText(second ? "ª DIVISÄO: "_cp : "ª DIVISAO: "_cp);
+        writeOrdinal(d, second ? "ª DIVISÄO: "_cp : "ª DIVISAO: "_cp);
         writeNumber(seasons);
         writeText(" época"_cp);
         writePlural(seasons);
@@ -381,19 +380,19 @@ void showTitleScreen(TextView title, const std::int32_t leagueTitles[], const st
 // ----- prizes
 
 struct PrizeLine {
-    TextView label;        // the label, padded to the amounts' column; empty for a blank line
+    TextView label;        // the label, padded to the amounts' column (translate() it); empty: blank
     std::int32_t amount;   // the prize
 };
 const PrizeLine kPrizeLines[] = {
-    {" VENCEDOR DO CAMPEONATO     "_cp, kPrizeChampion},
-    {" 2º CLASSIFICADO            "_cp, kPrizeRunnerUp},
-    {" 3º CLASSIFICADO            "_cp, kPrizeThird},
+    {" VENCEDOR DO CAMPEONATO     "_pt, kPrizeChampion},
+    {" 2º CLASSIFICADO            "_pt, kPrizeRunnerUp},
+    {" 3º CLASSIFICADO            "_pt, kPrizeThird},
     {{}, 0},
-    {" VENCEDOR DA TAÇA           "_cp, kPrizeCupWinner},
+    {" VENCEDOR DA TAÇA           "_pt, kPrizeCupWinner},
     {{}, 0},
-    {" MELHOR ATAQUE              "_cp, kPrizeBestAttack},
-    {" MELHOR DEFESA              "_cp, kPrizeBestDefence},
-    {" MELHOR MARCADOR            "_cp, kPrizeTopScorer},
+    {" MELHOR ATAQUE              "_pt, kPrizeBestAttack},
+    {" MELHOR DEFESA              "_pt, kPrizeBestDefence},
+    {" MELHOR MARCADOR            "_pt, kPrizeTopScorer},
 };
 
 }  // namespace
@@ -428,8 +427,7 @@ void showResultsGrid(char matchKind) {
     drawResultsFrame();
 
     gotoXY(3, 2);
-    writeNumber(division);
-    writeText("ª DIVISÄO"_cp);
+    writeOrdinal(division, "ª DIVISÄO"_cp);
     for (int i = 1; i <= kClubsPerDivision; ++i) {
         const Team& t = game.teams[firstTeamOf(division) + i - 1];
         writeAt(2, 2 * i + 2, t.name.view());
@@ -519,8 +517,7 @@ void showNextRounds(int club) {
                 setColour(kRoleOffice);
                 endLine();
                 gotoXY(1, whereY());
-                writeNumber(r, 3);
-                writeText("ª JORNADA"_cp);
+                writeOrdinal(r, "ª JORNADA"_cp, 3);
                 headed = true;
             }
             writeNextMatch(home, away);
@@ -565,7 +562,7 @@ void showPrizes() {
     const int lines = static_cast<int>(sizeof kPrizeLines / sizeof kPrizeLines[0]);
     for (int i = 0; i < lines; ++i) {
         if (kPrizeLines[i].label.length > 0) {
-            writeText(kPrizeLines[i].label);
+            writeText(translate(kPrizeLines[i].label));
             writeNumber(kPrizeLines[i].amount, 7);
         }
         if (i + 1 < lines) endLine();

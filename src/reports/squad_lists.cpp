@@ -20,13 +20,13 @@ const char* const kPositionOrder[4] = {kGoalkeeper, kDefender, kMidfielder, kFor
 
 struct PositionName {
     const char* code;  // the two-letter position code
-    TextView name;     // its long name
+    TextView name;     // its long name (Portuguese: translate() it)
 };
 const PositionName kPositionNames[4] = {
-    {kGoalkeeper, "Guarda-redes"_cp},
-    {kDefender, "Defesa"_cp},
-    {kMidfielder, "Medio"_cp},
-    {kForward, "Avancado"_cp},
+    {kGoalkeeper, "Guarda-redes"_pt},
+    {kDefender, "Defesa"_pt},
+    {kMidfielder, "Medio"_pt},
+    {kForward, "Avancado"_pt},
 };
 
 // The squad slot the office list showed on row r; 0 when no slot has that number.
@@ -137,7 +137,7 @@ void showBench(int club, int column) {
 
 void writePositionName(int player) {
     for (const PositionName& p : kPositionNames)
-        if (playsAs(player, p.code)) writeText(p.name);
+        if (playsAs(player, p.code)) writeText(translate(p.name));
 }
 
 int countPosition(int club, const char* code) {

@@ -73,11 +73,30 @@ void waitForEsc() {
     }
 }
 
+namespace {
+
+// The keys of yes and no in the language: the first and the last letter of its "S/N".
+TextView answerKeys() {
+    // TRANSLATORS: the keys of yes and no, as the questions' "(S/N)" writes them: the first
+    // letter answers yes, the last one no.
+    return "S/N"_cp;
+}
+
+}  // namespace
+
+std::uint8_t answerLetter(int answer) {
+    const TextView keys = answerKeys();
+    return answer == 'S' ? keys.bytes[0] : keys.bytes[keys.length - 1];
+}
+
 int readYesNo() {
+    const int yes = answerLetter('S');
+    const int no = answerLetter('N');
     for (;;) {
         int key = readOrdinaryKey();
         if (key < 0) continue;
         key = upcaseKey(key);
-        if (key == 'S' || key == 'N') return key;
+        if (key == yes) return 'S';
+        if (key == no) return 'N';
     }
 }

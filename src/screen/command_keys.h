@@ -1,6 +1,8 @@
 // Command keys: function keys, cursor keys, Enter and Esc turned into one-byte codes.
 #pragma once
 
+#include <cstdint>
+
 inline constexpr int kCmdNone = 0;
 inline constexpr int kCmdF1 = 1;  // F1..F10 are 1..10
 inline constexpr int kCmdEnter = 13;
@@ -27,5 +29,8 @@ int waitCommandKey();
 void flushKeys();
 // Reads keys until Esc (the information screens that ignore every other key).
 void waitForEsc();
-// Reads keys, upper-cased, until S or N; returns 'S' or 'N'. The key is not echoed.
+// Reads keys, upper-cased, until the yes or the no of the language (S or N; Y or N in English);
+// returns 'S' or 'N' whatever the language. The key is not echoed.
 int readYesNo();
+// The key of the answer 'S' or 'N' in the language ('Y' for 'S' in English), as it is echoed.
+std::uint8_t answerLetter(int answer);

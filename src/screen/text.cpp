@@ -2,6 +2,7 @@
 #include "screen/text.h"
 
 #include "platform/console.h"
+#include "platform/language.h"
 #include "platform/speaker.h"
 
 void setWindow(int x1, int y1, int x2, int y2) { consoleSetWindow(x1, y1, x2, y2); }
@@ -66,6 +67,21 @@ void centreText(int left, int right, TextView text) {
 void beep() {
     if (!nobodyWatches()) consoleWriteChar(7);
     speakerOff();
+}
+
+std::string ordinalText(long n, TextView text) {
+    std::string out(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length));
+    constexpr unsigned char kFeminineMark = 0xA6, kMasculineMark = 0xA7;  // "ª" and "º" in CP437
+    const char* ending = ordinalEnding(n);
+    const bool marked = !out.empty() && (static_cast<unsigned char>(out[0]) == kFeminineMark ||
+                                         static_cast<unsigned char>(out[0]) == kMasculineMark);
+    if (ending != nullptr && marked) out.replace(0, 1, ending);
+    return out;
+}
+
+void writeOrdinal(long n, TextView text, int width) {
+    writeNumber(n, width);
+    writeText(ordinalText(n, text));
 }
 
 TextView viewOf(const std::string& cp437) {

@@ -43,6 +43,12 @@ void padToColumn(int column);
 // A text longer than right - left + 1 writes nothing.
 void centreText(int left, int right, TextView text);
 
+// The text that follows the number n as its ordinal ("ª JORNADA" after 1), with its leading
+// "ª" or "º" made the ending of the language ("st ROUND" in English).
+std::string ordinalText(long n, TextView text);
+// writeNumber(n, width), then ordinalText(n, text).
+void writeOrdinal(long n, TextView text, int width = 0);
+
 // The bell character (a beep), then the speaker switched off again.
 void beep();
 

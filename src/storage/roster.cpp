@@ -135,7 +135,7 @@ void removeCoach(const std::vector<int>& humans) {
     writeAt(27, 14, game.coaches[c].name.view());
     writeAt(27, 15, "deixa de jogar? "_cp);
     int answer = readYesNo();
-    writeChar(static_cast<std::uint8_t>(answer));
+    writeChar(answerLetter(answer));
     if (answer == 'N') {
         cancelled();
         return;

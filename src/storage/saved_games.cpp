@@ -121,10 +121,10 @@ int listSavedGames() {
     return static_cast<int>(names.size());
 }
 
-// Reads S or N and shows it.
+// Reads S or N (Y or N in English) and shows it.
 int askYesNoEchoed() {
     int key = readYesNo();
-    writeChar(static_cast<std::uint8_t>(key));
+    writeChar(answerLetter(key));
     return key;
 }
 

@@ -1,0 +1,103 @@
+// The game in English (--lang en): a seeded headless run from the title through the first cup
+// draw to the round table of round 1, compared with its golden file, with no Portuguese text of
+// the catalogue left on any of its screens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/dumps.h"
+#include "platform/language.h"
+#include "test_support.h"
+
+namespace {
+
+// Two coaches, Ana and Rui; the sales ask them fourteen times (Esc offers nothing); each leaves
+// the office with the strongest eleven; Esc on both half-time substitution screens. The run
+// then plays on to the next key asked for: past the round table of round 1.
+const char* const kScript =
+    "@screen\n"
+    "\"N\" \"Ana\" <Enter> \"Rui\" <Enter> <Enter>\n"
+    "<Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc>\n"
+    "<A-F3> <Esc> <Esc> <A-F3>\n"
+    "@screen <Esc> <Esc>\n";
+
+// The screens before every wait of 5 s or more: the title, the cup draw, the line-ups, the
+// round table.
+std::vector<dumps::Dump> englishRun() {
+    int status = -1;
+    const std::string out = runCommand(bolaroBinary() + " --data " + sourceDir() +
+                                           "/data --seed 1 --lang en --script - --trace-waits 5000 <<'EOF'\n" +
+                                           kScript + "EOF\n",
+                                       &status);
+    EXPECT_EQ(status, 0);
+    return dumps::dumpsOf(out);
+}
+
+const dumps::Dump* firstShowing(const std::vector<dumps::Dump>& all, const std::string& text) {
+    for (const dumps::Dump& d : all)
+        if (d.shows(text)) return &d;
+    return nullptr;
+}
+
+TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
+    const std::vector<dumps::Dump> all = englishRun();
+    ASSERT_GE(all.size(), 4u);
+    for (const dumps::Dump& d : all) ASSERT_EQ(d.rows.size(), 25u) << d.heading;
+
+    const dumps::Dump* title = nullptr;
+    for (const dumps::Dump& d : all)
+        if (d.heading == "--- screen 1 ---") title = &d;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(1, 25, 24), "Continue a saved game?  ");
+    const dumps::Dump* draw = firstShowing(all, "THE CUP DRAW");
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->text(34, 2, 12), "THE CUP DRAW");  // centred in the box as the Portuguese is
+    EXPECT_EQ(draw->text(3, 12, 30), "Aguias Sorvel    CF Valmorisco");  // the draw done
+    const dumps::Dump* office = firstShowing(all, "F1  Replace");
+    ASSERT_NE(office, nullptr);
+    EXPECT_EQ(office->text(53, 19, 7), "Esc End");
+    const dumps::Dump* table = firstShowing(all, "LEAGUE TABLE");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(3, 2, 76), std::string(25, ' ') + "LEAGUE TABLE    1st ROUND" + std::string(26, ' '));
+    EXPECT_EQ(table->text(2, 5, 11) + table->text(41, 15, 11), "┌DIVISION 1┌DIVISION 4");
+
+    // No Portuguese text of the catalogue (of four letters or more, and unlike its English)
+    // on any screen; names from the data files are no catalogue texts.
+    const Catalogue& english = kCatalogues[0];
+    ASSERT_STREQ(english.code, "en");
+    for (int i = 0; i < english.count; ++i) {
+        const std::string portuguese = dumps::trimmed(english.entries[i].portuguese);
+        if (portuguese.size() < 4 || portuguese == dumps::trimmed(english.entries[i].translated)) continue;
+        if (portuguese.find('\r') != std::string::npos) continue;
+        for (const dumps::Dump& d : all)
+            EXPECT_FALSE(d.shows(portuguese)) << d.heading << " shows \"" << portuguese << "\" ("
+                                              << english.entries[i].place << ")";
+    }
+
+    std::vector<std::string> lines;
+    for (const dumps::Dump& d : all) {
+        lines.push_back(d.heading);
+        lines.insert(lines.end(), d.rows.begin(), d.rows.end());
+    }
+    const std::string path = sourceDir() + "/tests/e2e/golden/english_round1_seed1.txt";
+    const char* update = std::getenv("BOLARO_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "not written: " << path << " fails its checks";
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& line : lines) out << line << '\n';
+        ASSERT_TRUE(out.good()) << "cannot write " << path;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good()) << "no golden file " << path << " (BOLARO_UPDATE_GOLDEN=1 writes it)";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);) expected.push_back(line);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1 << " of " << path;
+}
+
+}  // namespace

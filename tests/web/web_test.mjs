@@ -311,6 +311,17 @@ test("without WebAssembly the page says so", async () => {
   await context.close();
 });
 
+test("lang=en plays the game in English: the question, its Y/N answer, the coach box", async () => {
+  const page = await openGame(`${kFast}&lang=en`);
+  let rows = (await shown(page)).text.split("\n");
+  assert.ok(rows[24].startsWith("Continue a saved game? "), rows[24]);
+  await press(page, '"N"');
+  rows = (await shown(page)).text.split("\n");
+  assert.equal(rows[2].slice(21, 25), "NAME");
+  assert.equal(rows[2].slice(39, 43), "CLUB");
+  await page.browserContext().close();
+});
+
 test("a page option the game refuses is said under the screen", async () => {
   const page = await openGame("speed=0");
   await page.waitForFunction(() => document.getElementById("message").textContent.includes("(status 2)"));

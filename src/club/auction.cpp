@@ -172,8 +172,8 @@ struct AuctionResult {
 };
 
 // The order in which the clubs are asked: every club once, each drawn again until one not yet
-// drawn comes up. The offers draw nothing, so the whole order is drawn first, from one run (see
-// RandomRun), with the same draws in the same order as asking each club in turn would make; the
+// drawn comes up. The offers draw nothing, so the whole order is drawn first, with the same
+// draws in the same order as asking each club in turn would make; the
 // loop writes every club it draws at the count and counts only the new ones, with no branch on
 // whether the club was drawn before (a club drawn again is written over by the next draw).
 struct AskingOrder {
@@ -185,14 +185,12 @@ AskingOrder drawAskingOrder() {
     AskingOrder order;
     std::uint8_t drawn[kTeamCount + 1] = {};  // 1: the club is in the order
     int found = 0;
-    RandomRun draws = beginRandomRun();
     while (found < kTeamCount) {
-        const int club = runRandomInt(draws, kTeamCount) + 1;
+        const int club = randomInt(kTeamCount) + 1;
         order.clubs[found] = club;
         found += drawn[club] ^ 1;
         drawn[club] = 1;
     }
-    endRandomRun(draws);
     return order;
 }
 

@@ -3,7 +3,6 @@
 #include "match/lineup.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -262,38 +261,30 @@ void benchOf(int team, const SquadPlaces& squad) {
     club.substitutionsLeft = static_cast<std::int16_t>(filled < 2 ? filled : 2);
 }
 
-// Strength changes of one player after a half.
-// A player who played tires (four times in ten he loses a point); one who sat out recovers a
-// point, a goalkeeper only four times in ten. Written without branches on who played: squads
-// mix them in no order a predictor could learn. Draw is runRandomIntWhen or, for a run known
-// to be unwatched, unwatchedRandomIntIf: the loop over the squad asks only once.
-template <int (*Draw)(RandomRun&, bool, int)>
-void updatePlayerCondition(int player, RandomRun& draws) {
+// Strength changes of one player after a half: a player who played tires (four times in ten
+// he loses a point, never below 1); one who sat out recovers a point (never above 50), a
+// goalkeeper only four times in ten. A player draws once when he played or is a goalkeeper
+// below the top, and never otherwise: the order of the draws is the squad order of those who
+// draw. Written without branches on who played (randomIntWhen steps the generator or not): squads
+// mix them in no order a predictor could learn. To change it safely, keep who draws, the
+// range 10 and "below 4" as they are; the plain form in the tests holds it to that.
+void updatePlayerCondition(int player) {
     Player& p = game.players[player];
     const int strength = p.strength;
     const bool onPitch = p.onPitch == 1;
     const bool goalkeeper = playsAs(player, kGoalkeeper);
     const bool belowTop = strength < kTopStrength;
-    const bool low = Draw(draws, onPitch | (goalkeeper & belowTop), 10) <= 3;
+    const bool low = randomIntWhen(onPitch | (goalkeeper & belowTop), 10) <= 3;
     const bool tires = onPitch & low & (strength > 1);
     const bool recovers = !onPitch & belowTop & (!goalkeeper | low);
     p.strength = static_cast<std::int16_t>(strength + recovers - tires);
 }
 
-// The finishing of the player drawn moves by 1 - r (r drawn from 0..2), within 0..5.0.
-void driftFinishingBy(int player, int r) {
-    const double f = game.players[player].finishing + 1 - r;
-    // Never below zero, without a branch (the compiler makes std::max(f, 0.0) one): a negative
-    // f, its sign bit set, has all its bits cleared, which is +0.0. (f is never -0.0: a sum
-    // that comes to zero is +0.0.)
-    const std::int64_t bits = std::bit_cast<std::int64_t>(f);
-    const double floored = std::bit_cast<double>(bits & ~(bits >> 63));
-    game.players[player].finishing = std::min(floored, kTopFinishing);
-}
-
-void driftFinishing(RandomRun& draws) {
-    const int player = runRandomInt(draws, kPlayerCount) + 1;
-    driftFinishingBy(player, runRandomInt(draws, 3));
+// The finishing of a random player moves by 1 - r (r drawn from 0..2), within 0..5.0.
+void driftFinishing() {
+    const int player = randomInt(kPlayerCount) + 1;
+    const double f = game.players[player].finishing + 1 - randomInt(3);
+    game.players[player].finishing = std::clamp(f, 0.0, kTopFinishing);
 }
 
 }  // namespace
@@ -550,18 +541,6 @@ int drawScorer(int team) {
 }
 
 void updateCondition(int team) {
-    RandomRun draws = beginRandomRun();
-    if (draws.watched) {
-        // Scripted or logged draws go to the generator one at a time.
-        for (const int player : squadPlayers(team)) updatePlayerCondition<runRandomIntWhen>(player, draws);
-        for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
-    } else {
-        for (const int player : squadPlayers(team)) updatePlayerCondition<unwatchedRandomIntIf>(player, draws);
-        // The drifts' draws are known in number before any is made: worked out side by side.
-        std::uint32_t outputs[2 * kFinishingDrifts];
-        unwatchedRandomOutputs(draws, outputs);
-        for (int i = 0; i < kFinishingDrifts; ++i)
-            driftFinishingBy(scaleOutput(outputs[2 * i], kPlayerCount) + 1, scaleOutput(outputs[2 * i + 1], 3));
-    }
-    endRandomRun(draws);
+    for (const int player : squadPlayers(team)) updatePlayerCondition(player);
+    for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing();
 }

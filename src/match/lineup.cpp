@@ -8,7 +8,6 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
-#include "match/share_division.h"
 #include "platform/random.h"
 
 namespace {
@@ -21,6 +20,7 @@ constexpr int kFinishingDrifts = 30;
 constexpr int kGoalkeeperEntry = 99;   // the one scorer-table entry a goalkeeper can hold
 constexpr int kLastShareEntry = 90;    // the shares of the eleven fill entries 1..90 at most
 constexpr int kTicketsPerOutfielder = 4;  // scorer-table entries every outfield player holds
+constexpr int kWholeShare = 100;          // the entries the shares are counted in
 
 bool isValidTeam(int team) { return team >= 1 && team <= kTeamCount; }
 
@@ -410,25 +410,14 @@ std::int32_t pitchScoringWeight(int team) {
 
 namespace {
 
-int shareOfWeight(int player, std::int32_t pitchWeight) { return 100 * scoringWeight(player) / (pitchWeight + 1); }
-
-}  // namespace
-
-int scorerShare(int player, int team) { return shareOfWeight(player, pitchScoringWeight(team)); }
-
-namespace {
-
-// The shares of the eleven are laid end to end in a buffer, each written in whole runs of
-// kShareRun entries: the next share writes over what ran past the end of this one, and what
-// runs past the last is never taken. One run covers most shares, so the length of a share,
-// which follows the players' finishing, seldom decides a branch.
-constexpr int kShareRun = 32;
-struct ShareBuffer {
-    // entry k is entries[k - 1]; read only where written. A share starts at kLastShareEntry at
-    // the latest and takes at most the runs that cover the longest share.
-    std::int16_t entries[kLastShareEntry + (kWholeShare + kShareRun - 1) / kShareRun * kShareRun];
-    int end = 0;  // the entries the shares fill, at most kLastShareEntry
-};
+// A player's share of the hundred entries: 100 * weight / (pitchWeight + 1), truncated. Weights
+// of 0 or more that sum to the pitch weight give 0..99; a damaged record's weights of mixed
+// signs could give more or less, and the table has no more to give than 0..100.
+int shareOf(std::int32_t weight, std::int32_t pitchWeight) {
+    const std::int64_t divisor = std::int64_t{pitchWeight} + 1;
+    if (divisor == 0) return 0;  // weights that cancel out
+    return static_cast<int>(std::clamp<std::int64_t>(kWholeShare * std::int64_t{weight} / divisor, 0, kWholeShare));
+}
 
 // A goalkeeper of the eleven may be the one scorer at entry 99: each draws, in squad order, and
 // the last to draw a 0 is it; 0 when none does.
@@ -439,79 +428,48 @@ int goalkeeperScorerOf(const int keepers[], int count) {
     return scorer;
 }
 
-void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
-    std::int16_t* run = buffer.entries + buffer.end;
-    for (int k = 0; k < kShareRun; ++k) run[k] = player;
-    for (int from = kShareRun; from < std::min(share, kWholeShare); from += kShareRun)
-        for (int k = 0; k < kShareRun; ++k) run[from + k] = player;
-    buffer.end = std::min(buffer.end + share, kLastShareEntry);
-}
-
 }  // namespace
+
+int scorerShare(int player, int team) { return shareOf(scoringWeight(player), pitchScoringWeight(team)); }
 
 void buildScorerTable(int team) {
     Team& club = game.teams[team];
 
-    // Four tickets for every outfield player, so even a side without finishers has scorers.
-    // The eleven and their scoring weights are noted on the way: they do not change while the
-    // table is built, so each is worked out once and the squad is walked once.
-    int eleven[kMaxSquad];
-    std::int32_t weights[kMaxSquad];
-    int outfield[kMaxSquad];  // the outfield players of the eleven, in squad order: the tickets
-    int keepers[kMaxSquad];   // the goalkeepers of the eleven, in squad order
+    // The eleven in squad order with their scoring weights, and among them the outfield players
+    // (who hold the tickets) and the goalkeepers (who may hold entry 99).
+    int eleven[kMaxSquad] = {};
+    std::int32_t weights[kMaxSquad] = {};
+    int outfield[kMaxSquad] = {};
+    int keepers[kMaxSquad] = {};
     int onPitch = 0;
     int outfieldCount = 0;
     int keeperCount = 0;
-    // Every place is written and only the counts tell who is kept: who is on the pitch follows
-    // no order a branch predictor could learn.
-    for (const int player : squadPlayers(team)) {
-        const Player& p = game.players[player];
-        const bool plays = p.onPitch == 1;
-        const PositionIndex position = positionIndexOf(player);
-        const std::int32_t weight = weightOf(p, position) * plays;
-        eleven[onPitch] = player;
-        weights[onPitch] = weight;
-        onPitch += plays;
-        keepers[keeperCount] = player;
-        keeperCount += plays & (position == kGk);
-        outfield[outfieldCount] = player;
-        outfieldCount += plays & (position != kGk);
-    }
-    // The goalkeeper's draws come after the walk, which then keeps to plain arithmetic, and so
-    // do the sums of the weights.
-    const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
     std::int32_t pitchWeight = 0;
-    std::uint32_t spread = 0;
-    for (int i = 0; i < onPitch; ++i) {
-        pitchWeight += weights[i];
-        spread |= static_cast<std::uint32_t>(weights[i]);
+    for (const int player : squadPlayers(team)) {
+        if (game.players[player].onPitch != 1) continue;
+        eleven[onPitch] = player;
+        weights[onPitch] = scoringWeight(player);
+        pitchWeight += weights[onPitch];
+        ++onPitch;
+        if (positionIndexOf(player) == kGk)
+            keepers[keeperCount++] = player;
+        else
+            outfield[outfieldCount++] = player;
     }
-    const ShareDivision division = shareDivisionOf(pitchWeight, spread | static_cast<std::uint32_t>(pitchWeight));
+    const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
 
-    // The shares by scoring weight, walked from the end of the squad, all by the multiplication
-    // or all by the division.
-    ShareBuffer shares;
-    auto layShares = [&](auto shareOf) {
-        for (int i = onPitch - 1; i >= 0; --i)
-            appendShare(shares, shareOf(division, weights[i]), static_cast<std::int16_t>(eleven[i]));
-    };
-    if (division.multiplier != 0)
-        layShares(exactShareOf);
-    else
-        layShares(dividedShareOf);
-
-    // Then, behind the shares, the four tickets of every outfield player counted from the front
-    // of the table (the shares usually cover all of them), blank entries after both, and the
-    // goalkeeper's entry, which neither the tickets nor the shares reach. The table is copied
-    // in one piece.
+    // The shares, walked from the end of the squad, fill entries 1..90 at most; behind them the
+    // four tickets of every outfield player, counted from the front of the table (the shares
+    // usually cover all of them); blank entries after both; and the goalkeeper's entry, which
+    // neither the tickets nor the shares reach.
     static_assert(kTicketsPerOutfielder * kMaxSquad < kGoalkeeperEntry && kLastShareEntry < kGoalkeeperEntry);
-    constexpr int kTableSize = decltype(Team::scorerTable)::size();
-    std::int16_t* table = shares.entries;
-    const int tickets = kTicketsPerOutfielder * outfieldCount;
-    for (int k = shares.end; k < tickets; ++k) table[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
-    const int written = std::max(shares.end, tickets);
-    for (int k = 0; k < kTableSize; ++k) table[k] = k < written ? table[k] : std::int16_t{0};
-    std::copy_n(table, kTableSize, club.scorerTable.items);
+    int k = 1;  // the next entry to fill
+    for (int i = onPitch - 1; i >= 0; --i)
+        for (int n = shareOf(weights[i], pitchWeight); n > 0 && k <= kLastShareEntry; --n)
+            club.scorerTable[k++] = static_cast<std::int16_t>(eleven[i]);
+    for (; k <= kTicketsPerOutfielder * outfieldCount; ++k)
+        club.scorerTable[k] = static_cast<std::int16_t>(outfield[(k - 1) / kTicketsPerOutfielder]);
+    for (; k <= club.scorerTable.size(); ++k) club.scorerTable[k] = 0;
     club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
 }
 

@@ -87,9 +87,6 @@ void clearSquadOnPitch(int team) {
 // they hold (a damaged record's strength, say), get a key below every real one.
 constexpr int kKeyLimit = 1 << 16;
 static_assert(kMaxSquad <= 32);
-// The keys' arrays start as copies of this table instead of being cleared: the compiler clears
-// an array of this size with a string instruction, whose start costs more than the copy.
-constexpr int kNoKeys[kMaxSquad] = {};
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     int unique[kMaxSquad];
     for (int j = 0; j < kMaxSquad; ++j) {
@@ -105,16 +102,14 @@ void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
 
 // A club's squad as the strongest eleven and the bench read it, taken in one walk: by squad
 // place (index 0 for place 1), the player and what the choices look at. Fielding a player sets
-// his flag here as well as in his record, so the bench reads the eleven just chosen. Only the
-// places below count are written and read: clearing the rest would cost a string instruction
-// at every choice.
+// his flag here as well as in his record, so the bench reads the eleven just chosen.
 struct SquadPlaces {
-    int count = 0;                  // squad places 1..count
-    int player[kMaxSquad];          // player index
-    int strength[kMaxSquad];        // his strength
-    PositionIndex position[kMaxSquad];
-    bool foreign[kMaxSquad];        // not of the club's nationality
-    bool onPitch[kMaxSquad];        // his onPitch flag is 1
+    int count = 0;                           // squad places 1..count
+    int player[kMaxSquad] = {};              // player index
+    int strength[kMaxSquad] = {};            // his strength
+    PositionIndex position[kMaxSquad] = {};  // his position
+    bool foreign[kMaxSquad] = {};            // not of the club's nationality
+    bool onPitch[kMaxSquad] = {};            // his onPitch flag is 1
 };
 
 void readSquad(int team, SquadPlaces& squad) {
@@ -138,14 +133,13 @@ void readSquad(int team, SquadPlaces& squad) {
 struct StrongestCandidates {
     int goalkeeper = -1;         // index of the goalkeeper to field; -1 = none with a strength of 1 or more
     int goalkeeperStrength = 0;  // his strength
-    int places[kMaxSquad];       // indexes of the outfield players, in squad order
-    int order[kMaxSquad];        // places[order[r]] is the r-th strongest of them
+    int places[kMaxSquad] = {};  // indexes of the outfield players, in squad order
+    int order[kMaxSquad] = {};   // places[order[r]] is the r-th strongest of them
     int count = 0;               // outfield players gathered
 };
 
 void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
-    int strengths[kMaxSquad];  // the outfield players' strengths, in squad order
-    std::copy_n(kNoKeys, kMaxSquad, strengths);
+    int strengths[kMaxSquad] = {};  // the outfield players' strengths, in squad order
     int count = 0;
     // Every place is written and only the count tells who is kept (see orderByKey). Where the
     // goalkeepers stand follows no order a predictor could learn: anyone else counts as a
@@ -232,9 +226,8 @@ void benchOf(int team, const SquadPlaces& squad) {
     // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
     // instead of a walk over every strength and position); the foreigners of the eleven are
     // counted in the same walk. A player of no known position never sits on the bench.
-    int places[kMaxSquad];  // read only where written
-    int keys[kMaxSquad];
-    std::copy_n(kNoKeys, kMaxSquad, keys);
+    int places[kMaxSquad] = {};
+    int keys[kMaxSquad] = {};
     int count = 0;
     int foreigners = 0;
     for (int i = 0; i < squad.count; ++i) {
@@ -246,7 +239,7 @@ void benchOf(int team, const SquadPlaces& squad) {
         keys[count] = benchKey(strength, position == kNoPosition ? kGk : position);
         count += !plays & (strength >= 1) & (strength <= kTopStrength) & (position != kNoPosition);
     }
-    int order[kMaxSquad];
+    int order[kMaxSquad] = {};
     orderByKey(keys, count, order);
 
     int filled = 0;

@@ -5,10 +5,9 @@
 
 namespace {
 
-// Adds the amount to the position's sum. Each position's sum is in a register of its own and
-// added to without a branch (positions follow no order in a squad); no position adds nothing.
+// Adds the amount to the position's sum; a player of no position adds nothing.
 void addToPosition(int sums[kPositionCount], PositionIndex position, int amount) {
-    for (int i = 0; i < kPositionCount; ++i) sums[i] += amount & -static_cast<int>(position == i);
+    if (position != kNoPosition) sums[position] += amount;
 }
 
 }  // namespace
@@ -22,7 +21,6 @@ SquadSums sumSquad(int club) {
     std::int32_t wages = 0;
     std::int64_t strengths = 0;
     int foreigners = 0;
-    // Each position's count and strengths (addToPosition), without going through memory.
     int counts[kPositionCount] = {};
     int strengthSums[kPositionCount] = {};
     for (const int player : players) {
@@ -47,7 +45,6 @@ SquadSums sumSquad(int club) {
 }
 
 void sumStrengths(int club, SquadSums& sums) {
-    // In registers, as sumSquad does it.
     std::int64_t strengths = 0;
     int strengthSums[kPositionCount] = {};
     for (const int player : squadPlayers(club)) {

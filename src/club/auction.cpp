@@ -221,9 +221,7 @@ void showTransfer(int seller, int player, std::int32_t price, const AuctionResul
         writeNumber(result.bestOffer);
         gotoXY(1, 1);
     }
-    const std::uint16_t formerSalary = game.players[player].salary;
-    if (completeTransfer(seller, result.buyer, player, price, result.bestOffer))
-        transferMade(book, seller, result.buyer, player, formerSalary);
+    if (completeTransfer(seller, result.buyer, player, price, result.bestOffer)) transferMade(book, seller, result.buyer);
     waitMs(kResultMs);
 }
 

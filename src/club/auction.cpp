@@ -161,7 +161,7 @@ struct AuctionResult {
 // drawn comes up. The offers draw nothing, so the whole order is drawn first, with the same
 // draws in the same order as asking each club in turn would make.
 struct AskingOrder {
-    int clubs[kTeamCount] = {};  // the clubs in the order they are asked; the first count of them
+    int clubs[kTeamCount];  // the clubs in the order they are asked; the first count of them
     int count = kTeamCount;
 };
 

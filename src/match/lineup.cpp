@@ -78,21 +78,23 @@ void clearSquadOnPitch(int team) {
     for (const int player : squadPlayers(team)) game.players[player].onPitch = 0;
 }
 
-// The order of n entries by key (keys of 0..kKeyLimit-1), highest first, equal keys in the order
-// they came: order[r] is the entry in place r. Each entry's place is the number of entries that
-// go before it, counted without a branch: a sort's comparisons of strengths would be
-// mispredicted half the time. The place in the squad is folded into the key, so that no two
-// are equal, and the count runs over every place of a full squad (keys holds kMaxSquad
-// numbers), whatever n, so that its length is no branch either: the places from n on, whatever
-// they hold (a damaged record's strength, say), get a key below every real one.
+// The order of n entries by key, highest first, entries of equal keys in the order they came
+// (squad order breaks ties): order[r] is the entry in place r. What must hold to change it
+// safely: the answer is exactly that of a stable sort from the highest key (the plain sort in
+// the tests is held against it on random squads); n is at most a full squad; keys are taken
+// within 0..kKeyLimit-1 (a strength of 50 or a bench key is far below; a damaged strength is
+// clamped). Each entry's place is the number of entries that go before it, counted over every
+// place of a full squad whatever n, the places from n on counted as below every entry: no
+// comparison of strengths and no length of a loop decides a branch, where a sort's comparisons
+// would go wrong half the time.
 constexpr int kKeyLimit = 1 << 16;
 static_assert(kMaxSquad <= 32);
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
+    // Entry j's key with its place folded in (key x 32 + 31 - j), so that no two are equal; the
+    // places from n on start below every entry and keep it.
     int unique[kMaxSquad];
-    for (int j = 0; j < kMaxSquad; ++j) {
-        const int key = std::clamp(keys[j], 0, kKeyLimit - 1);
-        unique[j] = (key * 32 + (31 - j)) - (j >= n) * (kKeyLimit * 32);
-    }
+    for (int j = 0; j < kMaxSquad; ++j) unique[j] = (31 - j) - kKeyLimit * 32;
+    for (int j = 0; j < n; ++j) unique[j] += (std::clamp(keys[j], 0, kKeyLimit - 1) + kKeyLimit) * 32;
     for (int i = 0; i < n; ++i) {
         int before = 0;
         for (int j = 0; j < kMaxSquad; ++j) before += unique[j] > unique[i];
@@ -102,14 +104,15 @@ void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
 
 // A club's squad as the strongest eleven and the bench read it, taken in one walk: by squad
 // place (index 0 for place 1), the player and what the choices look at. Fielding a player sets
-// his flag here as well as in his record, so the bench reads the eleven just chosen.
+// his flag here as well as in his record, so the bench reads the eleven just chosen. Each
+// array holds the squad's count places and nothing reads past them.
 struct SquadPlaces {
-    int count = 0;                           // squad places 1..count
-    int player[kMaxSquad] = {};              // player index
-    int strength[kMaxSquad] = {};            // his strength
-    PositionIndex position[kMaxSquad] = {};  // his position
-    bool foreign[kMaxSquad] = {};            // not of the club's nationality
-    bool onPitch[kMaxSquad] = {};            // his onPitch flag is 1
+    int count = 0;                      // squad places 1..count
+    int player[kMaxSquad];              // player index
+    int strength[kMaxSquad];            // his strength
+    PositionIndex position[kMaxSquad];  // his position
+    bool foreign[kMaxSquad];            // not of the club's nationality
+    bool onPitch[kMaxSquad];            // his onPitch flag is 1
 };
 
 void readSquad(int team, SquadPlaces& squad) {
@@ -133,13 +136,13 @@ void readSquad(int team, SquadPlaces& squad) {
 struct StrongestCandidates {
     int goalkeeper = -1;         // index of the goalkeeper to field; -1 = none with a strength of 1 or more
     int goalkeeperStrength = 0;  // his strength
-    int places[kMaxSquad] = {};  // indexes of the outfield players, in squad order
-    int order[kMaxSquad] = {};   // places[order[r]] is the r-th strongest of them
+    int places[kMaxSquad];       // indexes of the outfield players, in squad order (the first count)
+    int order[kMaxSquad];        // places[order[r]] is the r-th strongest of them (the first count)
     int count = 0;               // outfield players gathered
 };
 
 void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
-    int strengths[kMaxSquad] = {};  // the outfield players' strengths, in squad order
+    int strengths[kMaxSquad] = {};  // the outfield players' strengths, in squad order (the first count)
     int count = 0;
     // Every place is written and only the count tells who is kept (see orderByKey). Where the
     // goalkeepers stand follows no order a predictor could learn: anyone else counts as a
@@ -226,8 +229,8 @@ void benchOf(int team, const SquadPlaces& squad) {
     // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
     // instead of a walk over every strength and position); the foreigners of the eleven are
     // counted in the same walk. A player of no known position never sits on the bench.
-    int places[kMaxSquad] = {};
-    int keys[kMaxSquad] = {};
+    int places[kMaxSquad];    // the first count of them
+    int keys[kMaxSquad];      // the first count of them
     int count = 0;
     int foreigners = 0;
     for (int i = 0; i < squad.count; ++i) {
@@ -239,7 +242,7 @@ void benchOf(int team, const SquadPlaces& squad) {
         keys[count] = benchKey(strength, position == kNoPosition ? kGk : position);
         count += !plays & (strength >= 1) & (strength <= kTopStrength) & (position != kNoPosition);
     }
-    int order[kMaxSquad] = {};
+    int order[kMaxSquad];
     orderByKey(keys, count, order);
 
     int filled = 0;
@@ -404,12 +407,34 @@ std::int32_t pitchScoringWeight(int team) {
 namespace {
 
 // A player's share of the hundred entries: 100 * weight / (pitchWeight + 1), truncated. Weights
-// of 0 or more that sum to the pitch weight give 0..99; a damaged record's weights of mixed
-// signs could give more or less, and the table has no more to give than 0..100.
+// of 0 or more that sum to the pitch weight give 0..99; a damaged strength (negative, or far
+// above 50) could give more or less, and the table has no more to give than 0..100. A weight
+// is at most 12 x 32767 x 5 (finishing stays within 0..5.0, in play and in a loaded game), so
+// 100 times it, and the pitch weight of a full squad, stay far inside 32 bits.
 int shareOf(std::int32_t weight, std::int32_t pitchWeight) {
-    const std::int64_t divisor = std::int64_t{pitchWeight} + 1;
+    const std::int32_t divisor = pitchWeight + 1;
     if (divisor == 0) return 0;  // weights that cancel out
-    return static_cast<int>(std::clamp<std::int64_t>(kWholeShare * std::int64_t{weight} / divisor, 0, kWholeShare));
+    return std::clamp(kWholeShare * weight / divisor, 0, kWholeShare);
+}
+
+// The shares of the eleven are laid end to end in a buffer, each written in whole runs of
+// kShareRun entries: the next share writes over what ran past the end of this one, and what
+// runs past the last is covered by the tickets or cleared before the table is copied. One run covers most shares, so the
+// length of a share, which follows the players' finishing, seldom decides a branch.
+constexpr int kShareRun = 32;
+struct ShareBuffer {
+    // entry k is entries[k - 1]. A share starts at kLastShareEntry at the latest and takes at
+    // most the runs that cover the longest share.
+    std::int16_t entries[kLastShareEntry + (kWholeShare + kShareRun - 1) / kShareRun * kShareRun];
+    int end = 0;  // the entries the shares fill, at most kLastShareEntry
+};
+
+void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
+    std::int16_t* run = buffer.entries + buffer.end;
+    for (int k = 0; k < kShareRun; ++k) run[k] = player;
+    for (int from = kShareRun; from < share; from += kShareRun)
+        for (int k = 0; k < kShareRun; ++k) run[from + k] = player;
+    buffer.end = std::min(buffer.end + share, kLastShareEntry);
 }
 
 // A goalkeeper of the eleven may be the one scorer at entry 99: each draws, in squad order, and
@@ -429,25 +454,30 @@ void buildScorerTable(int team) {
     Team& club = game.teams[team];
 
     // The eleven in squad order with their scoring weights, and among them the outfield players
-    // (who hold the tickets) and the goalkeepers (who may hold entry 99).
-    int eleven[kMaxSquad] = {};
-    std::int32_t weights[kMaxSquad] = {};
-    int outfield[kMaxSquad] = {};
-    int keepers[kMaxSquad] = {};
+    // (who hold the tickets) and the goalkeepers (who may hold entry 99), each list the first
+    // count of its array. Every place is written and only the counts tell who is kept: who is
+    // on the pitch follows no order a branch predictor could learn.
+    int eleven[kMaxSquad];
+    std::int32_t weights[kMaxSquad];
+    int outfield[kMaxSquad];
+    int keepers[kMaxSquad];
     int onPitch = 0;
     int outfieldCount = 0;
     int keeperCount = 0;
     std::int32_t pitchWeight = 0;
     for (const int player : squadPlayers(team)) {
-        if (game.players[player].onPitch != 1) continue;
+        const Player& p = game.players[player];
+        const bool plays = p.onPitch == 1;
+        const PositionIndex position = positionIndexOf(player);
+        const std::int32_t weight = weightOf(p, position) * plays;
         eleven[onPitch] = player;
-        weights[onPitch] = scoringWeight(player);
-        pitchWeight += weights[onPitch];
-        ++onPitch;
-        if (positionIndexOf(player) == kGk)
-            keepers[keeperCount++] = player;
-        else
-            outfield[outfieldCount++] = player;
+        weights[onPitch] = weight;
+        pitchWeight += weight;
+        onPitch += plays;
+        keepers[keeperCount] = player;
+        keeperCount += plays & (position == kGk);
+        outfield[outfieldCount] = player;
+        outfieldCount += plays & (position != kGk);
     }
     const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
 
@@ -456,13 +486,16 @@ void buildScorerTable(int team) {
     // usually cover all of them); blank entries after both; and the goalkeeper's entry, which
     // neither the tickets nor the shares reach.
     static_assert(kTicketsPerOutfielder * kMaxSquad < kGoalkeeperEntry && kLastShareEntry < kGoalkeeperEntry);
-    int k = 1;  // the next entry to fill
+    ShareBuffer shares;
     for (int i = onPitch - 1; i >= 0; --i)
-        for (int n = shareOf(weights[i], pitchWeight); n > 0 && k <= kLastShareEntry; --n)
-            club.scorerTable[k++] = static_cast<std::int16_t>(eleven[i]);
-    for (; k <= kTicketsPerOutfielder * outfieldCount; ++k)
-        club.scorerTable[k] = static_cast<std::int16_t>(outfield[(k - 1) / kTicketsPerOutfielder]);
-    for (; k <= club.scorerTable.size(); ++k) club.scorerTable[k] = 0;
+        appendShare(shares, shareOf(weights[i], pitchWeight), static_cast<std::int16_t>(eleven[i]));
+    constexpr int kTableSize = decltype(Team::scorerTable)::size();
+    std::int16_t* table = shares.entries;
+    const int tickets = kTicketsPerOutfielder * outfieldCount;
+    for (int k = shares.end; k < tickets; ++k) table[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
+    const int written = std::max(shares.end, tickets);
+    for (int k = written; k < kTableSize; ++k) table[k] = 0;
+    std::copy_n(table, kTableSize, club.scorerTable.items);
     club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
 }
 

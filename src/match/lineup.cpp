@@ -89,6 +89,9 @@ void clearSquadOnPitch(int team) {
 // would go wrong half the time.
 constexpr int kKeyLimit = 1 << 16;
 static_assert(kMaxSquad <= 32);
+
+}  // namespace
+
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     // Entry j's key with its place folded in (key x 32 + 31 - j), so that no two are equal; the
     // places from n on start below every entry and keep it.
@@ -101,6 +104,8 @@ void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
         order[before] = i;
     }
 }
+
+namespace {
 
 // A club's squad as the strongest eleven and the bench read it, taken in one walk: by squad
 // place (index 0 for place 1), the player and what the choices look at. Fielding a player sets

@@ -21,6 +21,9 @@ void selectStrongestEleven(int team);
 void selectBench(int team);
 // selectStrongestEleven, then selectBench, reading the squad once (the computer clubs' turns).
 void selectStrongestElevenAndBench(int team);
+// The order of n entries by key, highest first, entries of equal keys in the order they came:
+// order[r] is the entry in place r; keys are taken within 0..65535. For n of 0..kMaxSquad.
+void orderByKey(const int keys[kMaxSquad], int n, int order[]);
 // attack and defence of the club from the strengths of its squad players on the pitch.
 void computeElevenStrength(int team);
 // The same formula on position sums (defence from G, Df, Md, Av; attack from Df, Md, Av).

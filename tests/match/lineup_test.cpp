@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/short_string.h"
 #include "platform/random.h"
 #include "squad_builder.h"
 #include "test_support.h"
@@ -527,30 +528,81 @@ TEST_F(LineupTest, ConditionFallsWithPlayRisesWithRestAndFinishingDrifts) {
     }
 }
 
-// Unwatched, the condition update draws in one loop of its own; watched (the draws logged, not
-// scripted), one draw at a time. Both must leave the same strengths and finishing.
-TEST_F(LineupTest, ConditionIsTheSameWhetherTheDrawsAreWatchedOrNot) {
-    const char* positions[] = {"gr", "df", "md", "av", "gr"};
-    for (int i = 0; i < kMaxSquad; ++i) {
-        addPlayer(1, positions[i % 5], 1 + (i * 7) % 50);
-        atPlace(1, i + 1).onPitch = i % 3 != 0 ? 1 : 0;
+// The condition update as the rules say it, one player at a time with plain ifs: the
+// reference the branchless update is held against.
+void plainUpdateCondition(int team) {
+    for (int place = 1; place <= game.teams[team].squadCount; ++place) {
+        Player& p = atPlace(team, place);
+        if (p.onPitch == 1) {
+            if (randomInt(10) <= 3 && p.strength > 1) --p.strength;
+        } else if (p.position.equals("gr"_cp)) {
+            if (p.strength < 50 && randomInt(10) <= 3) ++p.strength;
+        } else if (p.strength < 50) {
+            ++p.strength;
+        }
     }
-    const GameState before = game;
-    randomSeed(11);
-    for (int half = 0; half < 4; ++half) updateCondition(1);
-    const GameState unwatched = game;
-    const int next = randomInt(1000);
+    for (int i = 0; i < 30; ++i) {
+        Player& p = game.players[randomInt(kPlayerCount) + 1];
+        p.finishing = std::clamp(p.finishing + 1 - randomInt(3), 0.0, 5.0);
+    }
+}
 
-    game = before;
-    randomSeed(11);
-    randomStartLog();
-    for (int half = 0; half < 4; ++half) updateCondition(1);
-    randomStopScript();
-    for (int p = 1; p <= kPlayerCount; ++p) {
-        EXPECT_EQ(game.players[p].strength, unwatched.players[p].strength) << "player " << p;
-        EXPECT_EQ(game.players[p].finishing, unwatched.players[p].finishing) << "player " << p;
+// On random squads (any mix of positions, strengths from a damaged 0 to beyond 50, any eleven,
+// any finishing), the update leaves the strengths and finishing the plain one leaves and the
+// generator where it leaves it, watched (the draws logged) or not.
+TEST_F(LineupTest, ConditionIsThePlainUpdateOnRandomSquads) {
+    const char* positions[] = {"gr", "df", "md", "av", "xx"};
+    const int edges[] = {0, 1, 2, 49, 50, 51};  // strengths where the rules turn
+    for (int round = 0; round < 200; ++round) {
+        resetEverything();
+        randomSeed(100 + round);
+        const int size = 1 + randomInt(kMaxSquad);
+        for (int i = 0; i < size; ++i) {
+            const int strength = randomInt(2) == 0 ? edges[randomInt(6)] : randomInt(52);
+            addPlayer(1, positions[randomInt(5)], strength);
+            atPlace(1, i + 1).onPitch = static_cast<std::uint8_t>(randomInt(3) == 0 ? 0 : 1);
+        }
+        for (int p = 1; p <= kPlayerCount; ++p) game.players[p].finishing = randomInt(11) * 0.5;
+        const GameState before = game;
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(watched ? "watched" : "unwatched");
+            game = before;
+            randomSeed(round);
+            plainUpdateCondition(1);
+            const GameState plain = game;
+            const int next = randomInt(1000);
+
+            game = before;
+            randomSeed(round);
+            if (watched) randomStartLog();
+            updateCondition(1);
+            randomStopScript();
+            for (int p = 1; p <= kPlayerCount; ++p) {
+                ASSERT_EQ(game.players[p].strength, plain.players[p].strength) << "round " << round << " player " << p;
+                ASSERT_EQ(game.players[p].finishing, plain.players[p].finishing) << "round " << round << " player " << p;
+            }
+            ASSERT_EQ(randomInt(1000), next) << "round " << round;
+        }
     }
-    EXPECT_EQ(randomInt(1000), next);
+}
+
+// The order of the strongest eleven and the bench, by counting, is the plain stable sort from
+// the highest key on random keys (ties, keys out of range, every count up to a full squad).
+TEST_F(LineupTest, OrderByKeyIsTheStableSortFromTheHighestKey) {
+    randomSeed(9);
+    for (int round = 0; round < 500; ++round) {
+        const int n = randomInt(kMaxSquad + 1);
+        int keys[kMaxSquad];
+        for (int j = 0; j < n; ++j) keys[j] = round % 5 == 0 ? randomInt(70000) - 1000 : randomInt(8) * 4 + randomInt(4);
+        int order[kMaxSquad];
+        orderByKey(keys, n, order);
+
+        std::vector<int> plain(n);
+        for (int j = 0; j < n; ++j) plain[j] = j;
+        auto keyOf = [&](int j) { return std::clamp(keys[j], 0, (1 << 16) - 1); };
+        std::stable_sort(plain.begin(), plain.end(), [&](int a, int b) { return keyOf(a) > keyOf(b); });
+        ASSERT_EQ(std::vector<int>(order, order + n), plain) << "round " << round << ", " << n << " keys";
+    }
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ struct AskingOrder {
     int count = kTeamCount;
 };
 
-AskingOrder drawAskingOrder() {
+AskingOrder pickAskingOrder() {
     AskingOrder order;
     bool drawn[kTeamCount + 1] = {};  // the club is in the order
     int found = 0;
@@ -196,7 +196,7 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
     AuctionResult result;
     const bool computerSeller = !isHuman(seller);
     std::int32_t raisedFrom = minimum * 8 / 10;  // a computer seller takes this as the minimum
-    const AskingOrder bidders = biddersOf(drawAskingOrder(), seller, price);
+    const AskingOrder bidders = biddersOf(pickAskingOrder(), seller, price);
     for (int k = 0; k < bidders.count; ++k) {
         const int club = bidders.clubs[k];
         std::int32_t offer = 0;

@@ -13,6 +13,7 @@
 #include "cup/draw.h"
 #include "match/lineup.h"
 #include "match/live.h"
+#include "match/scorer_table.h"
 #include "match/substitutions.h"
 #include "platform/random.h"
 #include "screen/boxes.h"

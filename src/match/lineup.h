@@ -1,10 +1,14 @@
-// Line-ups: the formation search, the computer's strongest eleven, the bench, the strength of
-// an eleven, the scorer tables and the players' condition after each half.
+// Line-ups: the formation search, the computer's strongest eleven, the bench and the strength
+// of an eleven. Called by the office (the coach's formation), the computer clubs' turn, the
+// substitutions, the simulation and the cup ties; calls core/ only.
 #pragma once
 
 #include <cstdint>
 
 #include "core/rules.h"
+
+// A player's strength never rises above this.
+inline constexpr int kTopStrength = 50;
 
 // Sum of strength of the squad players with that position over their number, truncated; 0
 // when there are none or the club index is above 32.
@@ -29,15 +33,3 @@ void computeElevenStrength(int team);
 // The same formula on position sums (defence from G, Df, Md, Av; attack from Df, Md, Av).
 int elevenDefence(int g, int df, int md, int av);
 int elevenAttack(int df, int md, int av);
-
-std::int32_t scoringWeight(int player);
-std::int32_t pitchScoringWeight(int team);
-int scorerShare(int player, int team);
-void buildScorerTable(int team);
-// Draws the goalkeeper's entry of a built table again, as buildScorerTable would, and leaves
-// the rest: for a table whose eleven, strengths and finishing are as they were when it was built.
-void redrawGoalkeeperScorer(int team);
-// A player index drawn from the club's scorer table; 0 when the table is empty.
-int drawScorer(int team);
-// Strength falls with play and recovers with rest; then 30 finishing drifts over all players.
-void updateCondition(int team);

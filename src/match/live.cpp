@@ -4,9 +4,10 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "match/condition.h"
 #include "match/fixtures.h"
 #include "match/gate.h"
-#include "match/lineup.h"
+#include "match/scorer_table.h"
 #include "match/simulation.h"
 #include "match/substitutions.h"
 #include "screen/boxes.h"

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "match/lineup.h"
 #include "match/sample_league.h"
+#include "match/scorer_table.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "test_support.h"

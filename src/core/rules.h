@@ -1,4 +1,5 @@
 // The constant tables and the small shared rules about clubs, divisions and coaches.
+// Called by every subsystem above core/; calls core/game_state only.
 #pragma once
 
 #include <bit>

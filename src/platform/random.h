@@ -1,4 +1,6 @@
 // The one random generator of the game: seedable, with a fixed start-up state before seeding.
+// Called by every rule that draws (line-ups, simulation, gates, cup, market, sackings, new game)
+// and main (--seed); calls the clock to seed.
 #pragma once
 
 #include <cstdint>

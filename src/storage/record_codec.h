@@ -2,6 +2,7 @@
 // decoder per record, little-endian, every field at its fixed offset (the sum of the sizes of
 // the fields before it). Strings keep all their capacity bytes and reserved bytes travel
 // unchanged, so a record read and written again gives back the same bytes.
+// Called by the save image (storage/save_image); calls storage/real48 only.
 #pragma once
 
 #include <cstdint>

@@ -169,11 +169,14 @@ AskingOrder pickAskingOrder() {
     AskingOrder order;
     bool drawn[kTeamCount + 1] = {};  // the club is in the order
     int found = 0;
+    // Every club drawn is written at the count and only a new one is counted (one drawn again
+    // is written over by the next draw): whether a club was drawn before is no branch, which
+    // would go wrong about every other draw of the hundred and more an order takes.
     while (found < kTeamCount) {
         const int club = randomInt(kTeamCount) + 1;
-        if (drawn[club]) continue;
+        order.clubs[found] = club;
+        found += !drawn[club];
         drawn[club] = true;
-        order.clubs[found++] = club;
     }
     return order;
 }

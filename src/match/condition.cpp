@@ -38,7 +38,7 @@ void updatePlayerCondition(int player) {
 void driftFinishing() {
     const int player = randomInt(kPlayerCount) + 1;
     const double f = game.players[player].finishing + 1 - randomInt(3);
-    game.players[player].finishing = std::clamp(f, 0.0, kTopFinishing);
+    game.players[player].finishing = std::min(std::max(f, 0.0), kTopFinishing);
 }
 
 }  // namespace

@@ -87,10 +87,12 @@ static_assert(kMaxSquad <= 32);
 
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     // Entry j's key with its place folded in (key x 32 + 31 - j), so that no two are equal; the
-    // places from n on start below every entry and keep it.
+    // places from n on (whose keys are not read) go below every entry.
     int unique[kMaxSquad];
-    for (int j = 0; j < kMaxSquad; ++j) unique[j] = (31 - j) - kKeyLimit * 32;
-    for (int j = 0; j < n; ++j) unique[j] += (std::clamp(keys[j], 0, kKeyLimit - 1) + kKeyLimit) * 32;
+    for (int j = 0; j < kMaxSquad; ++j) {
+        const int key = j < n ? std::clamp(keys[j], 0, kKeyLimit - 1) : 0;
+        unique[j] = (key * 32 + (31 - j)) - (j >= n) * (kKeyLimit * 32);
+    }
     for (int i = 0; i < n; ++i) {
         int before = 0;
         for (int j = 0; j < kMaxSquad; ++j) before += unique[j] > unique[i];

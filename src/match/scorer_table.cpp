@@ -125,7 +125,8 @@ void buildScorerTable(int team) {
     const int tickets = kTicketsPerOutfielder * outfieldCount;
     for (int k = shares.end; k < tickets; ++k) table[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
     const int written = std::max(shares.end, tickets);
-    for (int k = written; k < kTableSize; ++k) table[k] = 0;
+    // Every entry in one loop of fixed length: an entry from written on is not read, only cleared.
+    for (int k = 0; k < kTableSize; ++k) table[k] = k < written ? table[k] : std::int16_t{0};
     std::copy_n(table, kTableSize, club.scorerTable.items);
     club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
 }

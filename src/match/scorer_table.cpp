@@ -91,7 +91,7 @@ void buildScorerTable(int team) {
     int eleven[kMaxSquad];
     std::int32_t weights[kMaxSquad];
     int outfield[kMaxSquad];
-    int keepers[kMaxSquad] = {};
+    int keepers[kMaxSquad];
     int onPitch = 0;
     int outfieldCount = 0;
     int keeperCount = 0;
@@ -110,7 +110,7 @@ void buildScorerTable(int team) {
         outfield[outfieldCount] = player;
         outfieldCount += plays & (position != kGk);
     }
-    const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
+    const int goalkeeperScorer = keeperCount == 0 ? 0 : goalkeeperScorerOf(keepers, keeperCount);
 
     // The shares, walked from the end of the squad, fill entries 1..90 at most; behind them the
     // four tickets of every outfield player, counted from the front of the table (the shares

@@ -3,6 +3,7 @@
 #include "match/condition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/game_state.h"
@@ -38,7 +39,11 @@ void updatePlayerCondition(int player) {
 void driftFinishing() {
     const int player = randomInt(kPlayerCount) + 1;
     const double f = game.players[player].finishing + 1 - randomInt(3);
-    game.players[player].finishing = std::min(std::max(f, 0.0), kTopFinishing);
+    // Never below zero: half of f and its size together is f itself when it is positive and +0.0
+    // when not (exactly: doubling and halving lose nothing), with no jump, where the compiler
+    // would make std::max(f, 0.0) one and the bound is met at random.
+    const double floored = (f + std::fabs(f)) * 0.5;
+    game.players[player].finishing = std::min(floored, kTopFinishing);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The command line of the program, read into a plain record before anything starts.
+// Called by main; calls nothing (the parse is plain text work).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // What a --simulate run prints when its seasons are over.
+// Called by main (--simulate); calls core/ only.
 #pragma once
 
 #include <string>

@@ -62,18 +62,6 @@ constexpr bool sizesFollowOn() {
 }
 static_assert(sizesFollowOn());
 
-// picked when pick holds, otherwise kept, without a jump (which a plain ?: on doubles compiles
-// to): for the bidders' choices, which follow no pattern a branch predictor could learn.
-double chooseReal(bool pick, double picked, double kept) {
-    const double choices[2] = {kept, picked};
-    return choices[pick];
-}
-
-// The same for whole numbers, where the compiler may otherwise jump too.
-std::int32_t chooseInt(bool pick, std::int32_t picked, std::int32_t kept) {
-    const std::int32_t mask = -static_cast<std::int32_t>(pick);
-    return (picked & mask) | (kept & ~mask);
-}
 
 bool refusesSale(int seller, int player, SquadBook& book) {
     if (game.teams[seller].squadCount < kSmallestSellingSquad) return true;
@@ -144,11 +132,10 @@ void drawSaleScreen(int seller, int player, std::int32_t price, std::int32_t min
 }
 
 // Whatever the offers before it, can the club bid? Not the seller, nor a club with a full squad,
-// nor one short of the price, which offers nothing. Worked out with no jump: which clubs these
-// are follows no pattern a branch predictor could learn.
+// nor one short of the price, which offers nothing.
 bool mayEverBid(int club, int seller, std::int32_t price) {
     const Team& bidder = game.teams[club];
-    return (club != seller) & (bidder.squadCount < kFullSquadForBuying) & (bidder.money >= price);
+    return club != seller && bidder.squadCount < kFullSquadForBuying && bidder.money >= price;
 }
 
 // May a club that can bid at all be asked, with the best offer so far?
@@ -166,41 +153,38 @@ struct AuctionResult {
 };
 
 // The order in which the clubs are asked: every club once, each drawn again until one not yet
-// drawn comes up. The offers draw nothing, so the whole order is drawn first, from one run (see
-// RandomRun), with the same draws in the same order as asking each club in turn would make; the
-// loop writes every club it draws at the count and counts only the new ones, with no branch on
-// whether the club was drawn before (a club drawn again is written over by the next draw).
+// drawn comes up. The offers draw nothing, so the whole order is drawn first, with the same
+// draws in the same order as asking each club in turn would make.
 struct AskingOrder {
     int clubs[kTeamCount];  // the clubs in the order they are asked; the first count of them
     int count = kTeamCount;
 };
 
-AskingOrder drawAskingOrder() {
+AskingOrder pickAskingOrder() {
     AskingOrder order;
-    std::uint8_t drawn[kTeamCount + 1] = {};  // 1: the club is in the order
+    bool drawn[kTeamCount + 1] = {};  // the club is in the order
     int found = 0;
-    RandomRun draws = beginRandomRun();
+    // Every club drawn is written at the count and only a new one is counted (one drawn again
+    // is written over by the next draw): whether a club was drawn before is no branch, which
+    // would go wrong about every other draw of the hundred and more an order takes.
     while (found < kTeamCount) {
-        const int club = runRandomInt(draws, kTeamCount) + 1;
+        const int club = randomInt(kTeamCount) + 1;
         order.clubs[found] = club;
-        found += drawn[club] ^ 1;
-        drawn[club] = 1;
+        found += !drawn[club];
+        drawn[club] = true;
     }
-    endRandomRun(draws);
     return order;
 }
 
 // The clubs of the order that can bid at all, in that order: a club that cannot would offer
 // nothing, and nothing never wins (nor is it raised to the minimum, which is never below
-// kLowestSalary). Each club is written at the count and counted when it can bid, with no jump.
+// kLowestSalary).
 static_assert(kLowestSalary * 8 / 10 > 0, "a computer seller never raises an offer of nothing");
 AskingOrder biddersOf(const AskingOrder& order, int seller, std::int32_t price) {
     AskingOrder bidders;
     bidders.count = 0;
-    for (const int club : order.clubs) {
-        bidders.clubs[bidders.count] = club;
-        bidders.count += mayEverBid(club, seller, price);
-    }
+    for (const int club : order.clubs)
+        if (mayEverBid(club, seller, price)) bidders.clubs[bidders.count++] = club;
     return bidders;
 }
 
@@ -210,27 +194,24 @@ AuctionResult collectOffers(int seller, int player, std::int32_t price, std::int
     AuctionResult result;
     const bool computerSeller = !isHuman(seller);
     std::int32_t raisedFrom = minimum * 8 / 10;  // a computer seller takes this as the minimum
-    const AskingOrder bidders = biddersOf(drawAskingOrder(), seller, price);
+    const AskingOrder bidders = biddersOf(pickAskingOrder(), seller, price);
     for (int k = 0; k < bidders.count; ++k) {
         const int club = bidders.clubs[k];
         std::int32_t offer = 0;
         if (mayBid(club, player, result.bestOffer, book)) offer = offerOf(club, player, price, book);
         offer = roundDownToHundreds(offer);
-        // Which offers are raised or lead follows no pattern a branch predictor could learn.
-        const bool raised = computerSeller & (offer < minimum) & (offer >= raisedFrom);
-        offer = raised ? minimum : offer;
-        const bool leads = (offer > result.bestOffer) & (offer >= minimum);
-        result.bestOffer = chooseInt(leads, offer, result.bestOffer);
-        result.buyer = chooseInt(leads, club, result.buyer);
+        if (computerSeller && offer < minimum && offer >= raisedFrom) offer = minimum;
+        if (offer > result.bestOffer && offer >= minimum) {
+            result.bestOffer = offer;
+            result.buyer = club;
+        }
     }
     return result;
 }
 
 // The player goes to the best bidder at the salary he offered, and the book follows the squads.
 void transferToBestBidder(int seller, int player, std::int32_t price, const AuctionResult& result, SquadBook& book) {
-    const std::uint16_t formerSalary = game.players[player].salary;
-    if (completeTransfer(seller, result.buyer, player, price, result.bestOffer))
-        transferMade(book, seller, result.buyer, player, formerSalary);
+    if (completeTransfer(seller, result.buyer, player, price, result.bestOffer)) transferMade(book, seller, result.buyer);
 }
 
 // A sale without offers: the player is kept off the market for a while.
@@ -298,7 +279,7 @@ double biddingFactor(int bidder, int player, int need, const SquadSums& tally) {
     const unsigned entry = static_cast<unsigned>(game.teams[bidder].squadCount - kSquadSizeFactors[0].squadCount);
     if (entry < std::size(kSquadSizeFactors)) {
         const SquadSizeFactor& s = kSquadSizeFactors[entry];
-        factor = chooseReal((divisionOf(bidder) == 1) | !s.firstDivisionOnly, s.factor, factor);
+        if (divisionOf(bidder) == 1 || !s.firstDivisionOnly) factor = s.factor;
     }
     return std::max(factor, 0.0);
 }
@@ -315,7 +296,8 @@ double computerOffer(int bidder, int player, std::int32_t price, const SquadSums
     if (price > 100.0 * offer) return 0.0;
     std::int64_t spare = static_cast<std::int64_t>(game.teams[bidder].money) - price;
     const double affordable = static_cast<double>(spare / 2 - static_cast<std::int64_t>(sumSalary));
-    return chooseReal(2.0 * (sumSalary + offer) > static_cast<double>(spare), affordable, offer);
+    if (2.0 * (sumSalary + offer) > static_cast<double>(spare)) return affordable;
+    return offer;
 }
 
 // computeOffer without its setFullWindow: the sale screen and a typed offer each leave the

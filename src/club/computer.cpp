@@ -96,31 +96,27 @@ bool decideSale(int club, int player, SquadBook& book) {
 
 }  // namespace
 
-namespace {
-
 // One review, with the wage bills and strengths of the club and of the division's clubs read
 // from the book; the new salary goes into the club's wages there, so that the next review, the
 // sale and the wages paid after the turn see it.
-void reviewSalaryWith(int club, SquadBook& book) {
+void reviewSalary(int club, SquadBook& book) {
     Team& team = game.teams[club];
     if (team.squadCount < 1) return;
     int player = pickPlayerForReview(team);
     if (player == 0) return;
     Player& p = game.players[player];
-    SquadSums& ownSums = sumsOf(book, club);
-    std::int32_t own = salaryPerStrength(ownSums) * p.strength;
+    std::int32_t own = salaryPerStrength(sumsOf(book, club)) * p.strength;
     std::int32_t other = salaryPerStrength(sumsOf(book, randomClubOfDivision(divisionOf(club)))) * p.strength;
     std::int32_t salary = (own + other) / 2;
-    std::int32_t wages = ownSums.wages;
+    std::int32_t wages = sumsOf(book, club).wages;
     if (team.money < wages) salary = salary * 8 / 10;
     if (team.money > 5 * static_cast<std::int64_t>(wages)) salary = salary * 11 / 10;
     salary = std::clamp(salary / 100 * 100, kLowestSalary, kHighestSalary);
-    ownSums.wages += salary - p.salary;
-    p.salary = static_cast<std::uint16_t>(salary);
+    setSalary(book, club, player, salary);
     p.lockRounds = kLockLong;
 }
 
-void considerSaleWith(int club, SquadBook& book) {
+void considerSale(int club, SquadBook& book) {
     const Team& team = game.teams[club];
     if (team.squadCount < 1) return;
     int player = randomSquadPlayer(team);
@@ -130,13 +126,6 @@ void considerSaleWith(int club, SquadBook& book) {
         game.players[player].strength * kPriceRounds;
     if (keepsEnoughOf(player, sumsOf(book, club)))
         auctionPlayer(club, player, static_cast<std::int32_t>(std::min<std::int64_t>(price, INT32_MAX)), book);
-}
-
-}  // namespace
-
-void reviewSalary(int club) {
-    SquadBook book;
-    reviewSalaryWith(club, book);
 }
 
 void buildStandIfNeeded(int club) {
@@ -153,18 +142,13 @@ void buildStandIfNeeded(int club) {
     buildStand(club);
 }
 
-void considerSale(int club) {
-    SquadBook book;
-    considerSaleWith(club, book);
-}
-
 void runComputerClub(int club, char matchKind, SquadBook& book) {
     (void)matchKind;
     Team& team = game.teams[club];
     if (team.money > kMoneyCap) team.money = kMoneyCap;
-    for (int review = 1; review <= kSalaryReviews; ++review) reviewSalaryWith(club, book);
+    for (int review = 1; review <= kSalaryReviews; ++review) reviewSalary(club, book);
     buildStandIfNeeded(club);
-    if (!isHuman(club)) considerSaleWith(club, book);
+    if (!isHuman(club)) considerSale(club, book);
     selectStrongestElevenAndBench(club);
 }
 

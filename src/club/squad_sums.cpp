@@ -2,13 +2,15 @@
 #include "club/squad_sums.h"
 
 #include <cstdint>
+#include <string>
+
+#include "platform/host.h"
 
 namespace {
 
-// Adds the amount to the position's sum. Each position's sum is in a register of its own and
-// added to without a branch (positions follow no order in a squad); no position adds nothing.
+// Adds the amount to the position's sum; a player of no position adds nothing.
 void addToPosition(int sums[kPositionCount], PositionIndex position, int amount) {
-    for (int i = 0; i < kPositionCount; ++i) sums[i] += amount & -static_cast<int>(position == i);
+    if (position != kNoPosition) sums[position] += amount;
 }
 
 }  // namespace
@@ -22,7 +24,6 @@ SquadSums sumSquad(int club) {
     std::int32_t wages = 0;
     std::int64_t strengths = 0;
     int foreigners = 0;
-    // Each position's count and strengths (addToPosition), without going through memory.
     int counts[kPositionCount] = {};
     int strengthSums[kPositionCount] = {};
     for (const int player : players) {
@@ -47,7 +48,6 @@ SquadSums sumSquad(int club) {
 }
 
 void sumStrengths(int club, SquadSums& sums) {
-    // In registers, as sumSquad does it.
     std::int64_t strengths = 0;
     int strengthSums[kPositionCount] = {};
     for (const int player : squadPlayers(club)) {
@@ -67,36 +67,24 @@ void strengthsChanged(SquadBook& book) {
     for (int t = 1; t <= kTeamCount; ++t) strengthsChanged(book, t);
 }
 
-namespace {
-
-// The places of the club's squad, as a walk over it sees them, that hold the player.
-int placesHolding(int club, int player) {
-    int count = 0;
-    for (const int listed : squadPlayers(club)) count += listed == player;
-    return count;
+void transferMade(SquadBook& book, int seller, int buyer) {
+    squadChanged(book, seller);
+    squadChanged(book, buyer);
 }
 
-// Adds the player's share of a squad's sums, with the salary given, taken sign times.
-void addShare(SquadSums& sums, int club, int player, std::int32_t salary, int sign) {
-    const Player& p = game.players[player];
-    sums.wages += sign * salary;
-    sums.strengths += sign * p.strength;
-    const PositionIndex position = positionIndexOf(player);
-    if (position == kNoPosition) return;
-    sums.counts[position] += sign;
-    sums.strengthSums[position] += sign * p.strength;
-    sums.foreigners += sign * isForeigner(player, club);
+void setSalary(SquadBook& book, int club, int player, std::int32_t salary) {
+    Player& p = game.players[player];
+    if (book.summed[club]) book.clubs[club].wages += salary - p.salary;
+    p.salary = static_cast<std::uint16_t>(salary);
 }
 
-}  // namespace
-
-void transferMade(SquadBook& book, int seller, int buyer, int player, std::uint16_t formerSalary) {
-    // The shares add up to a fresh walk when the player is now listed once, at the buyer's.
-    if (seller == buyer || placesHolding(seller, player) != 0 || placesHolding(buyer, player) != 1) {
-        squadChanged(book, seller);
-        squadChanged(book, buyer);
-        return;
-    }
-    if (book.summed[seller]) addShare(book.clubs[seller], seller, player, formerSalary, -1);
-    if (book.summed[buyer]) addShare(book.clubs[buyer], buyer, player, game.players[player].salary, +1);
+void checkBookAnswer(int club, const SquadSums& answer) {
+    const SquadSums fresh = sumSquad(club);
+    bool same = answer.wages == fresh.wages && answer.strengths == fresh.strengths && answer.foreigners == fresh.foreigners;
+    for (int i = 0; i < kPositionCount; ++i)
+        same = same && answer.counts[i] == fresh.counts[i] && answer.strengthSums[i] == fresh.strengthSums[i];
+    if (!same)
+        fatalError("the squad book of club " + std::to_string(club) + " disagrees with its squad (wages " +
+                   std::to_string(answer.wages) + " against " + std::to_string(fresh.wages) + ", strengths " +
+                   std::to_string(answer.strengths) + " against " + std::to_string(fresh.strengths) + ")");
 }

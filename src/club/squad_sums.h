@@ -32,33 +32,49 @@ inline std::int32_t salaryPerStrength(const SquadSums& sums) {
     return static_cast<std::int32_t>(static_cast<double>(sums.wages) / static_cast<double>(sums.strengths));
 }
 
-// The sums of all 32 clubs, each taken the first time it is asked for. Whoever holds a book
-// keeps it true: a changed salary is added to its club's wages, a transfer moves the player's
-// share (transferMade), a match leaves everything but the strengths as it was (strengthsChanged),
-// and after anything else that may change squads, salaries or strengths (the office of a human
-// coach) the book is dropped. Nothing in it is global: a match day's turns hand one book down
-// to every club's turn and every auction they start, and on to the next day.
+// The sums of all 32 clubs, each taken the first time it is asked for: a cache of the walks
+// over the squads for one match day's turns, where the reviews and the bids ask for them
+// thousands of times a season. What must hold to change it safely: every answer of sumsOf is
+// what sumSquad would give for the squad as it stands. So whoever holds a book changes salaries
+// only through setSalary, squads only with a transfer or squadChanged after it, strengths only
+// with strengthsChanged after them (a match), and drops the book after anything else that may
+// change squads, salaries or strengths (the office of a human coach). The test, soak and
+// sanitizer builds compare every answer with a fresh walk (kCheckBook). Nothing in it is
+// global: a match day's turns hand one book down to every club's turn and every auction they
+// start, and on to the next day.
 struct SquadBook {
     OneBased<SquadSums, kTeamCount, "SquadBook.clubs"> clubs;  // by team index; valid where summed
     OneBased<bool, kTeamCount, "SquadBook.summed"> summed;     // clubs[t] holds team t's squad as it stands
     // clubs[t] holds team t's squad but for its strengths, which a match changed since
     OneBased<bool, kTeamCount, "SquadBook.strengthsOld"> strengthsOld;
+    int walks = 0;  // whole squads walked (sumSquad) to fill the book: what the cache saved shows
 };
+
+#ifdef BOLARO_CHECK_BOOK
+inline constexpr bool kCheckBook = true;
+#else
+inline constexpr bool kCheckBook = false;
+#endif
 
 // The strengths of the club's squad, the whole squad's and each position's, summed again into
 // sums (one walk, lighter than sumSquad's).
 void sumStrengths(int club, SquadSums& sums);
+// Ends the program through the fatal path when the book's answer for the club is not what a
+// fresh walk over its squad gives.
+void checkBookAnswer(int club, const SquadSums& answer);
 
 // Inline, like the two above: the reviews and the bids ask it thousands of times a season.
-inline SquadSums& sumsOf(SquadBook& book, int club) {
+inline const SquadSums& sumsOf(SquadBook& book, int club) {
     if (!book.summed[club]) {
         book.clubs[club] = sumSquad(club);
         book.summed[club] = true;
         book.strengthsOld[club] = false;
+        ++book.walks;
     } else if (book.strengthsOld[club]) {
         sumStrengths(club, book.clubs[club]);
         book.strengthsOld[club] = false;
     }
+    if constexpr (kCheckBook) checkBookAnswer(club, book.clubs[club]);
     return book.clubs[club];
 }
 // The players' strengths changed (a match was played) and nothing else the book holds did:
@@ -67,9 +83,9 @@ void strengthsChanged(SquadBook& book, int club);
 void strengthsChanged(SquadBook& book);
 // The club's squad lost or gained a player: its sums are taken again when next asked for.
 void squadChanged(SquadBook& book, int club);
-
-// After a transfer that moved the player (completeTransfer) at a new salary: the two clubs'
-// sums lose and gain his share instead of being taken again. Where that could differ from a
-// fresh walk (a player listed twice, which no game the rules made or a file loaded holds), both
-// are taken again instead.
-void transferMade(SquadBook& book, int seller, int buyer, int player, std::uint16_t formerSalary);
+// A transfer moved a player from the seller to the buyer (completeTransfer): both squads are
+// summed again when next asked for.
+void transferMade(SquadBook& book, int seller, int buyer);
+// The player of the club's squad is paid salary from now on; the club's wages in the book
+// follow.
+void setSalary(SquadBook& book, int club, int player, std::int32_t salary);

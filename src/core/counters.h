@@ -1,6 +1,7 @@
 // The 16-bit counters of the records count up to their maximum (or down to their minimum) and
 // stay there: over a long run a coach's games would otherwise wrap to -32768, which makes him
 // unsackable, and -1 would make the merit's divisor 0. Called wherever such a counter moves.
+// Calls nothing.
 #pragma once
 
 #include <cstdint>

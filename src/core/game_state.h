@@ -2,6 +2,8 @@
 // honour lists and the scalars of the season. Every subsystem reads and changes these records
 // in place, by 1-based index. The records mirror the saved-game layout field for field; the
 // byte codecs live in storage/record_codec.
+// Read and written by every subsystem above core/; calls core/one_based and core/short_string
+// only.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The 32-bit money arithmetic of the records: every change of a club's cash goes through it.
+// Called by the auction, the stadium, the cup draw, the gates, the end of the season and the match
+// day's wages; calls nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The office's own state, alive only while a human coach's office visit runs. It sits with the
 // records because the player chooser of the squad lists reads the list numbers the office wrote.
 // Written by the office (office/), read by the squad lists (reports/).
+// Calls nothing.
 #pragma once
 
 #include <cstdint>

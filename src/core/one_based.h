@@ -1,6 +1,7 @@
 // A fixed array indexed from 1, as every table and record of the game counts. Every index is
 // checked, in every build: an index outside 1..N ends the program through the host's fatal path
 // with the array's name and the index, instead of writing over the next field.
+// Used by every record and table; calls the fatal path (platform/fatal) only.
 #pragma once
 
 #include <cstddef>

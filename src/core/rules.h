@@ -1,4 +1,5 @@
 // The constant tables and the small shared rules about clubs, divisions and coaches.
+// Called by every subsystem above core/; calls core/game_state only.
 #pragma once
 
 #include <bit>
@@ -64,6 +65,11 @@ inline constexpr const char* kMidfielder = "md";
 inline constexpr const char* kForward = "av";
 // A position field as one number: its length byte and two letters. A field matches a code when
 // the numbers are equal, which asks no branch that a squad's mix of positions would mislead.
+// What must hold to change it safely: a player plays a position exactly when his field has the
+// length 2 and the code's two letters (a field of another length, the bytes behind it or a
+// capital letter never count), and the answers are those of that plain comparison, which the
+// tests hold them against on random fields. The four codes' first letters differ in their low
+// three bits, which positionIndexOf relies on; a new position code must keep that.
 inline constexpr std::uint32_t positionField(std::uint8_t length, std::uint8_t first, std::uint8_t second) {
     return length | static_cast<std::uint32_t>(first) << 8 | static_cast<std::uint32_t>(second) << 16;
 }
@@ -105,7 +111,10 @@ inline PositionIndex positionIndexOf(int player) {
     return field == kCodes[candidate] ? candidate : kNoPosition;
 }
 // A nationality code as one number: the characters in use and their count. Two codes are the
-// same text when their numbers are equal; the bytes past a code's length are masked out.
+// same text when their numbers are equal; the bytes past a code's length are masked out. What
+// must hold to change it safely: two numbers are equal exactly when the two codes hold the same
+// text in use (a length beyond 3 counts as 3), as a plain comparison of the texts says; the
+// tests hold them against it on random fields.
 inline std::uint32_t nationalityNumber(const ShortString<3>& code) {
     static constexpr std::uint32_t kInUse[4] = {0x00u, 0xFF00u, 0xFFFF00u, 0xFFFFFF00u};  // the letters, by length
     // The four bytes side by side (one word where bytes lie in that order), then the letters in

@@ -1,6 +1,7 @@
 // A fixed-capacity CP437 string: a length byte and all capacity bytes, as the records and the
 // saved games hold them. Bytes after the text are kept as they are, so they survive a load and
 // a save.
+// Used by the records and the data files; calls the code page (platform/codepage) only.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "match/lineup.h"
 #include "match/goals.h"
 #include "match/live.h"
+#include "match/scorer_table.h"
 #include "match/substitutions.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
@@ -45,9 +46,9 @@ int expectedCupGoals(int attacker, int defender, double divisor) {
 }
 
 // Each expected goal survives two times in five.
-int thinOut(int expected, RandomRun& draws) {
+int thinOut(int expected) {
     int goals = 0;
-    for (int i = 0; i < expected; ++i) goals += runRandomInt(draws, 5) < 2;
+    for (int i = 0; i < expected; ++i) goals += randomInt(5) < 2;
     return goals;
 }
 
@@ -57,22 +58,22 @@ std::int16_t clampGoals(int goals) {
     return static_cast<std::int16_t>(goals);
 }
 
-void simulateTie(int tie, RandomRun& draws) {
+void simulateTie(int tie) {
     int home = cupHomeOf(tie);
     int away = cupAwayOf(tie);
     if (home == 0 || away == 0) return;  // an empty slot plays nobody
     int expectedHome = expectedCupGoals(home, away, 60.0);
     int expectedAway = expectedCupGoals(away, home, 70.0);
     // The extra goals are counted, not branched on: they follow the dice.
-    int homeGoals = thinOut(expectedHome, draws);
-    int awayGoals = thinOut(expectedAway, draws);
-    homeGoals += runRandomInt(draws, 5) == 0;
-    homeGoals += runRandomInt(draws, 5) == 0;
-    awayGoals += runRandomInt(draws, 8) == 0;
-    const int firstBoth = runRandomInt(draws, 8) < 2;
+    int homeGoals = thinOut(expectedHome);
+    int awayGoals = thinOut(expectedAway);
+    homeGoals += randomInt(5) == 0;
+    homeGoals += randomInt(5) == 0;
+    awayGoals += randomInt(8) == 0;
+    const int firstBoth = randomInt(8) < 2;
     homeGoals += firstBoth;
     awayGoals += firstBoth;
-    const int secondBoth = runRandomInt(draws, 8) < 2;
+    const int secondBoth = randomInt(8) < 2;
     homeGoals += secondBoth;
     awayGoals += secondBoth;
     club(home).matchGoals = clampGoals(homeGoals);
@@ -313,10 +314,7 @@ void simulateCupLeg() {
         for (int m = 1; m <= kCupMinutes; ++m) club(t).cupGoalMinute[m] = 0;
         club(t).matchGoals = 0;
     }
-    // The leg's dice are one run of draws: nothing else draws while the ties are played.
-    RandomRun draws = beginRandomRun();
-    for (int k = 1; k <= tieCount(); ++k) simulateTie(k, draws);
-    endRandomRun(draws);
+    for (int k = 1; k <= tieCount(); ++k) simulateTie(k);
 }
 
 // The goals are drawn club after club in a single loop: each club still in the cup writes its
@@ -332,15 +330,13 @@ void spreadCupGoalMinutes() {
         for (int j = 0; j < kMaxCupGoals; ++j) scorers[count + j] = t;
         count += std::clamp<int>(team.matchGoals, 0, kMaxCupGoals);
     }
-    RandomRun draws = beginRandomRun();
     for (int i = 0; i < count; ++i) {
         std::uint8_t* minutes = club(scorers[i]).cupGoalMinute.items;  // minute m at [m - 1]
         int m;
-        do m = runRandomInt(draws, kCupMinutes);
+        do m = randomInt(kCupMinutes);
         while (minutes[m] != 0);
         minutes[m] = 1;
     }
-    endRandomRun(draws);
 }
 
 void showZeroScores() {

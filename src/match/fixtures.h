@@ -1,4 +1,6 @@
 // The fixed double round robin every division plays: who meets whom in a round, and who is at home.
+// Called by the live screen, the simulation, the tables, the office and the reports; calls core/
+// only.
 #pragma once
 
 #include <cstdint>

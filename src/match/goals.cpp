@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "core/rules.h"
+#include "match/condition.h"
 #include "match/fixtures.h"
 #include "match/lineup.h"
+#include "match/scorer_table.h"
 #include "match/simulation.h"
 #include "match/substitutions.h"
 

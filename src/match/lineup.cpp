@@ -1,5 +1,5 @@
-// Line-ups: the formation search, the computer's strongest eleven, the bench, the strength of
-// an eleven, the scorer tables and the players' condition after each half.
+// Line-ups: the formation search, the computer's strongest eleven, the bench and the strength
+// of an eleven.
 #include "match/lineup.h"
 
 #include <algorithm>
@@ -9,19 +9,12 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
-#include "match/share_division.h"
 #include "platform/random.h"
 
 namespace {
 
 constexpr int kTrialsPerAttempt = 80;
 constexpr int kAttempts = 3;
-constexpr int kTopStrength = 50;    // strength never rises above this
-constexpr double kTopFinishing = 5.0;
-constexpr int kFinishingDrifts = 30;
-constexpr int kGoalkeeperEntry = 99;   // the one scorer-table entry a goalkeeper can hold
-constexpr int kLastShareEntry = 90;    // the shares of the eleven fill entries 1..90 at most
-constexpr int kTicketsPerOutfielder = 4;  // scorer-table entries every outfield player holds
 
 bool isValidTeam(int team) { return team >= 1 && team <= kTeamCount; }
 
@@ -79,22 +72,26 @@ void clearSquadOnPitch(int team) {
     for (const int player : squadPlayers(team)) game.players[player].onPitch = 0;
 }
 
-// The order of n entries by key (keys of 0..kKeyLimit-1), highest first, equal keys in the order
-// they came: order[r] is the entry in place r. Each entry's place is the number of entries that
-// go before it, counted without a branch: a sort's comparisons of strengths would be
-// mispredicted half the time. The place in the squad is folded into the key, so that no two
-// are equal, and the count runs over every place of a full squad (keys holds kMaxSquad
-// numbers), whatever n, so that its length is no branch either: the places from n on, whatever
-// they hold (a damaged record's strength, say), get a key below every real one.
+// The order of n entries by key, highest first, entries of equal keys in the order they came
+// (squad order breaks ties): order[r] is the entry in place r. What must hold to change it
+// safely: the answer is exactly that of a stable sort from the highest key (the plain sort in
+// the tests is held against it on random squads); n is at most a full squad; keys are taken
+// within 0..kKeyLimit-1 (a strength of 50 or a bench key is far below; a damaged strength is
+// clamped). Each entry's place is the number of entries that go before it, counted over every
+// place of a full squad whatever n, the places from n on counted as below every entry: no
+// comparison of strengths and no length of a loop decides a branch, where a sort's comparisons
+// would go wrong half the time.
 constexpr int kKeyLimit = 1 << 16;
 static_assert(kMaxSquad <= 32);
-// The keys' arrays start as copies of this table instead of being cleared: the compiler clears
-// an array of this size with a string instruction, whose start costs more than the copy.
-constexpr int kNoKeys[kMaxSquad] = {};
+
+}  // namespace
+
 void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
+    // Entry j's key with its place folded in (key x 32 + 31 - j), so that no two are equal; the
+    // places from n on (whose keys are not read) go below every entry.
     int unique[kMaxSquad];
     for (int j = 0; j < kMaxSquad; ++j) {
-        const int key = std::clamp(keys[j], 0, kKeyLimit - 1);
+        const int key = j < n ? std::clamp(keys[j], 0, kKeyLimit - 1) : 0;
         unique[j] = (key * 32 + (31 - j)) - (j >= n) * (kKeyLimit * 32);
     }
     for (int i = 0; i < n; ++i) {
@@ -104,18 +101,19 @@ void orderByKey(const int keys[kMaxSquad], int n, int order[]) {
     }
 }
 
+namespace {
+
 // A club's squad as the strongest eleven and the bench read it, taken in one walk: by squad
 // place (index 0 for place 1), the player and what the choices look at. Fielding a player sets
-// his flag here as well as in his record, so the bench reads the eleven just chosen. Only the
-// places below count are written and read: clearing the rest would cost a string instruction
-// at every choice.
+// his flag here as well as in his record, so the bench reads the eleven just chosen. Each
+// array holds the squad's count places and nothing reads past them.
 struct SquadPlaces {
-    int count = 0;                  // squad places 1..count
-    int player[kMaxSquad];          // player index
-    int strength[kMaxSquad];        // his strength
-    PositionIndex position[kMaxSquad];
-    bool foreign[kMaxSquad];        // not of the club's nationality
-    bool onPitch[kMaxSquad];        // his onPitch flag is 1
+    int count = 0;                      // squad places 1..count
+    int player[kMaxSquad];              // player index
+    int strength[kMaxSquad];            // his strength
+    PositionIndex position[kMaxSquad];  // his position
+    bool foreign[kMaxSquad];            // not of the club's nationality
+    bool onPitch[kMaxSquad];            // his onPitch flag is 1
 };
 
 void readSquad(int team, SquadPlaces& squad) {
@@ -139,14 +137,13 @@ void readSquad(int team, SquadPlaces& squad) {
 struct StrongestCandidates {
     int goalkeeper = -1;         // index of the goalkeeper to field; -1 = none with a strength of 1 or more
     int goalkeeperStrength = 0;  // his strength
-    int places[kMaxSquad];       // indexes of the outfield players, in squad order
-    int order[kMaxSquad];        // places[order[r]] is the r-th strongest of them
+    int places[kMaxSquad];       // indexes of the outfield players, in squad order (the first count)
+    int order[kMaxSquad];        // places[order[r]] is the r-th strongest of them (the first count)
     int count = 0;               // outfield players gathered
 };
 
 void gatherStrongest(const SquadPlaces& squad, StrongestCandidates& found) {
-    int strengths[kMaxSquad];  // the outfield players' strengths, in squad order
-    std::copy_n(kNoKeys, kMaxSquad, strengths);
+    int strengths[kMaxSquad] = {};  // the outfield players' strengths, in squad order (the first count)
     int count = 0;
     // Every place is written and only the count tells who is kept (see orderByKey). Where the
     // goalkeepers stand follows no order a predictor could learn: anyone else counts as a
@@ -233,9 +230,8 @@ void benchOf(int team, const SquadPlaces& squad) {
     // The squad places that may sit on the bench, in bench order (a sort of at most 21 places
     // instead of a walk over every strength and position); the foreigners of the eleven are
     // counted in the same walk. A player of no known position never sits on the bench.
-    int places[kMaxSquad];  // read only where written
-    int keys[kMaxSquad];
-    std::copy_n(kNoKeys, kMaxSquad, keys);
+    int places[kMaxSquad];    // the first count of them
+    int keys[kMaxSquad];      // the first count of them
     int count = 0;
     int foreigners = 0;
     for (int i = 0; i < squad.count; ++i) {
@@ -245,7 +241,7 @@ void benchOf(int team, const SquadPlaces& squad) {
         foreigners += plays & squad.foreign[i];
         places[count] = i;
         keys[count] = benchKey(strength, position == kNoPosition ? kGk : position);
-        count += !plays & (strength >= 1) & (strength <= kTopStrength) & (position != kNoPosition);
+        count += !plays & (strength >= 1) & (strength <= kHighestStrength) & (position != kNoPosition);
     }
     int order[kMaxSquad];
     orderByKey(keys, count, order);
@@ -260,43 +256,6 @@ void benchOf(int team, const SquadPlaces& squad) {
         club.bench[++filled] = static_cast<std::int16_t>(i + 1);
     }
     club.substitutionsLeft = static_cast<std::int16_t>(filled < 2 ? filled : 2);
-}
-
-// Strength changes of one player after a half.
-// A player who played tires (four times in ten he loses a point); one who sat out recovers a
-// point, a goalkeeper only four times in ten. Written without branches on who played: squads
-// mix them in no order a predictor could learn. Draw is runRandomIntWhen or, for a run known
-// to be unwatched, unwatchedRandomIntIf: the loop over the squad asks only once.
-template <int (*Draw)(RandomRun&, bool, int)>
-void updatePlayerCondition(int player, RandomRun& draws) {
-    Player& p = game.players[player];
-    const int strength = p.strength;
-    const bool onPitch = p.onPitch == 1;
-    const bool goalkeeper = playsAs(player, kGoalkeeper);
-    const bool belowTop = strength < kTopStrength;
-    const bool low = Draw(draws, onPitch | (goalkeeper & belowTop), 10) <= 3;
-    const bool tires = onPitch & low & (strength > 1);
-    const bool recovers = !onPitch & belowTop & (!goalkeeper | low);
-    p.strength = static_cast<std::int16_t>(strength + recovers - tires);
-}
-
-// The finishing of the player drawn moves by 1 - r (r drawn from 0..2), within 0..5.0.
-void driftFinishingBy(int player, int r) {
-    const double f = game.players[player].finishing + 1 - r;
-    // Never below zero, without a branch (the compiler makes std::max(f, 0.0) one): a negative
-    // f, its sign bit set, has all its bits cleared, which is +0.0. (f is never -0.0: a sum
-    // that comes to zero is +0.0.)
-    std::int64_t bits = 0;
-    std::memcpy(&bits, &f, sizeof bits);
-    bits &= ~(bits >> 63);
-    double floored = 0;
-    std::memcpy(&floored, &bits, sizeof floored);
-    game.players[player].finishing = std::min(floored, kTopFinishing);
-}
-
-void driftFinishing(RandomRun& draws) {
-    const int player = runRandomInt(draws, kPlayerCount) + 1;
-    driftFinishingBy(player, runRandomInt(draws, 3));
 }
 
 }  // namespace
@@ -395,176 +354,4 @@ void selectStrongestElevenAndBench(int team) {
     readSquad(team, squad);
     strongestElevenOf(team, squad);
     benchOf(team, squad);
-}
-
-
-
-namespace {
-
-// A forward's goals count twelve times a defender's, a midfielder's six; a goalkeeper's none.
-constexpr std::int32_t kScoringFactor[kPositionCount + 1] = {0, 1, 6, 12, 0};  // by PositionIndex
-
-std::int32_t weightOf(const Player& p, PositionIndex position) {
-    // The conversion truncates toward zero, as std::trunc would, without a call.
-    return kScoringFactor[position] * p.strength * static_cast<std::int32_t>(p.finishing);
-}
-
-}  // namespace
-
-std::int32_t scoringWeight(int player) { return weightOf(game.players[player], positionIndexOf(player)); }
-
-std::int32_t pitchScoringWeight(int team) {
-    std::int32_t sum = 0;
-    for (const int player : squadPlayers(team))
-        if (game.players[player].onPitch == 1) sum += scoringWeight(player);
-    return sum;
-}
-
-namespace {
-
-int shareOfWeight(int player, std::int32_t pitchWeight) { return 100 * scoringWeight(player) / (pitchWeight + 1); }
-
-}  // namespace
-
-int scorerShare(int player, int team) { return shareOfWeight(player, pitchScoringWeight(team)); }
-
-namespace {
-
-// The shares of the eleven are laid end to end in a buffer, each written in whole runs of
-// kShareRun entries: the next share writes over what ran past the end of this one, and what
-// runs past the last is never taken. One run covers most shares, so the length of a share,
-// which follows the players' finishing, seldom decides a branch.
-constexpr int kShareRun = 32;
-struct ShareBuffer {
-    // entry k is entries[k - 1]; read only where written. A share starts at kLastShareEntry at
-    // the latest and takes at most the runs that cover the longest share.
-    std::int16_t entries[kLastShareEntry + (kWholeShare + kShareRun - 1) / kShareRun * kShareRun];
-    int end = 0;  // the entries the shares fill, at most kLastShareEntry
-};
-
-// A goalkeeper of the eleven may be the one scorer at entry 99: each draws, in squad order, and
-// the last to draw a 0 is it; 0 when none does.
-int goalkeeperScorerOf(const int keepers[], int count) {
-    int scorer = 0;
-    for (int i = 0; i < count; ++i)
-        if (randomInt(10) == 0) scorer = keepers[i];
-    return scorer;
-}
-
-void appendShare(ShareBuffer& buffer, int share, std::int16_t player) {
-    std::int16_t* run = buffer.entries + buffer.end;
-    for (int k = 0; k < kShareRun; ++k) run[k] = player;
-    for (int from = kShareRun; from < std::min(share, kWholeShare); from += kShareRun)
-        for (int k = 0; k < kShareRun; ++k) run[from + k] = player;
-    buffer.end = std::min(buffer.end + share, kLastShareEntry);
-}
-
-}  // namespace
-
-void buildScorerTable(int team) {
-    Team& club = game.teams[team];
-
-    // Four tickets for every outfield player, so even a side without finishers has scorers.
-    // The eleven and their scoring weights are noted on the way: they do not change while the
-    // table is built, so each is worked out once and the squad is walked once.
-    int eleven[kMaxSquad];
-    std::int32_t weights[kMaxSquad];
-    int outfield[kMaxSquad];  // the outfield players of the eleven, in squad order: the tickets
-    int keepers[kMaxSquad];   // the goalkeepers of the eleven, in squad order
-    int onPitch = 0;
-    int outfieldCount = 0;
-    int keeperCount = 0;
-    // Every place is written and only the counts tell who is kept: who is on the pitch follows
-    // no order a branch predictor could learn.
-    for (const int player : squadPlayers(team)) {
-        const Player& p = game.players[player];
-        const bool plays = p.onPitch == 1;
-        const PositionIndex position = positionIndexOf(player);
-        const std::int32_t weight = weightOf(p, position) * plays;
-        eleven[onPitch] = player;
-        weights[onPitch] = weight;
-        onPitch += plays;
-        keepers[keeperCount] = player;
-        keeperCount += plays & (position == kGk);
-        outfield[outfieldCount] = player;
-        outfieldCount += plays & (position != kGk);
-    }
-    // The goalkeeper's draws come after the walk, which then keeps to plain arithmetic, and so
-    // do the sums of the weights.
-    const int goalkeeperScorer = goalkeeperScorerOf(keepers, keeperCount);
-    std::int32_t pitchWeight = 0;
-    std::uint32_t spread = 0;
-    for (int i = 0; i < onPitch; ++i) {
-        pitchWeight += weights[i];
-        spread |= static_cast<std::uint32_t>(weights[i]);
-    }
-    const ShareDivision division = shareDivisionOf(pitchWeight, spread | static_cast<std::uint32_t>(pitchWeight));
-
-    // The shares by scoring weight, walked from the end of the squad, all by the multiplication
-    // or all by the division.
-    ShareBuffer shares;
-    auto layShares = [&](auto shareOf) {
-        for (int i = onPitch - 1; i >= 0; --i)
-            appendShare(shares, shareOf(division, weights[i]), static_cast<std::int16_t>(eleven[i]));
-    };
-    if (division.multiplier != 0)
-        layShares(exactShareOf);
-    else
-        layShares(dividedShareOf);
-
-    // Then, behind the shares, the four tickets of every outfield player counted from the front
-    // of the table (the shares usually cover all of them), blank entries after both, and the
-    // goalkeeper's entry, which neither the tickets nor the shares reach. The table is copied
-    // in one piece.
-    static_assert(kTicketsPerOutfielder * kMaxSquad < kGoalkeeperEntry && kLastShareEntry < kGoalkeeperEntry);
-    constexpr int kTableSize = decltype(Team::scorerTable)::size();
-    std::int16_t* table = shares.entries;
-    const int tickets = kTicketsPerOutfielder * outfieldCount;
-    for (int k = shares.end; k < tickets; ++k) table[k] = static_cast<std::int16_t>(outfield[k / kTicketsPerOutfielder]);
-    const int written = std::max(shares.end, tickets);
-    for (int k = 0; k < kTableSize; ++k) table[k] = k < written ? table[k] : std::int16_t{0};
-    std::copy_n(table, kTableSize, club.scorerTable.items);
-    club.scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorer);
-}
-
-void redrawGoalkeeperScorer(int team) {
-    // The same draws as the table's build.
-    int keepers[kMaxSquad];
-    int keeperCount = 0;
-    for (const int player : squadPlayers(team))
-        if (game.players[player].onPitch == 1 && positionIndexOf(player) == kGk) keepers[keeperCount++] = player;
-    game.teams[team].scorerTable[kGoalkeeperEntry] = static_cast<std::int16_t>(goalkeeperScorerOf(keepers, keeperCount));
-}
-
-int drawScorer(int team) {
-    const Team& club = game.teams[team];
-    // A built table holds its first share or ticket at entry 1, or else only the goalkeeper's
-    // entry: the walk over the rest is for a table that came some other way.
-    const bool anyEntry = club.scorerTable[1] != 0 || club.scorerTable[kGoalkeeperEntry] != 0 ||
-                          std::any_of(club.scorerTable.items, club.scorerTable.items + club.scorerTable.size(),
-                                      [](std::int16_t entry) { return entry != 0; });
-    // An empty table would never yield a name: the goal stands without a scorer.
-    if (!anyEntry) return 0;
-    int k;
-    do {
-        k = randomInt(100) + 1;
-    } while (club.scorerTable[k] == 0);
-    return club.scorerTable[k];
-}
-
-void updateCondition(int team) {
-    RandomRun draws = beginRandomRun();
-    if (draws.watched) {
-        // Scripted or logged draws go to the generator one at a time.
-        for (const int player : squadPlayers(team)) updatePlayerCondition<runRandomIntWhen>(player, draws);
-        for (int i = 0; i < kFinishingDrifts; ++i) driftFinishing(draws);
-    } else {
-        for (const int player : squadPlayers(team)) updatePlayerCondition<unwatchedRandomIntIf>(player, draws);
-        // The drifts' draws are known in number before any is made: worked out side by side.
-        std::uint32_t outputs[2 * kFinishingDrifts];
-        unwatchedRandomOutputs(draws, outputs);
-        for (int i = 0; i < kFinishingDrifts; ++i)
-            driftFinishingBy(scaleOutput(outputs[2 * i], kPlayerCount) + 1, scaleOutput(outputs[2 * i + 1], 3));
-    }
-    endRandomRun(draws);
 }

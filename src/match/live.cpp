@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "match/condition.h"
 #include "match/fixtures.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"

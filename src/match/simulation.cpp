@@ -26,9 +26,9 @@ int clampGoals(double expected) {
 }
 
 // Every draw that gives 0 is a chance taken.
-int rollChances(int chances, RandomRun& draws) {
+int rollChances(int chances) {
     int goals = 0;
-    for (int i = 0; i < chances; ++i) goals += runRandomInt(draws, 3) == 0;
+    for (int i = 0; i < chances; ++i) goals += randomInt(3) == 0;
     return goals;
 }
 
@@ -52,18 +52,18 @@ int awayGoalsExpected(const Team& h, const Team& a, double divisor) {
 const double kDivisionDivisor[kDivisionCount] = {2.0, 1.5, 1.0, 0.9};
 
 // A match of the division; the extra goals are counted, not branched on: they follow the dice.
-void simulateMatch(int division, int home, int away, RandomRun& draws) {
+void simulateMatch(int division, int home, int away) {
     Team& h = game.teams[home];
     Team& a = game.teams[away];
     const double divisor = kDivisionDivisor[division - 1];
     int eH = homeGoalsExpected(h, a, divisor);
     int eA = awayGoalsExpected(h, a, divisor);
-    int homeGoals = rollChances(eH, draws);
-    int awayGoals = rollChances(eA, draws);
-    homeGoals += runRandomInt(draws, 5) == 0;
-    homeGoals += runRandomInt(draws, 5) == 0;
-    awayGoals += runRandomInt(draws, 8) == 0;
-    const int both = runRandomInt(draws, 8) < 3;
+    int homeGoals = rollChances(eH);
+    int awayGoals = rollChances(eA);
+    homeGoals += randomInt(5) == 0;
+    homeGoals += randomInt(5) == 0;
+    awayGoals += randomInt(8) == 0;
+    const int both = randomInt(8) < 3;
     homeGoals += both;
     awayGoals += both;
     h.matchGoals = static_cast<std::int16_t>(homeGoals);
@@ -223,13 +223,10 @@ int expectedAwayGoals(int home, int away) {
     return awayGoalsExpected(game.teams[home], game.teams[away], divisionDivisor(divisionOf(home)));
 }
 
-// The round's dice are one run of draws: nothing else draws while the matches are played.
 void simulateRoundGoals() {
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
-    RandomRun draws = beginRandomRun();
     for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) simulateMatch(d, homeClubOf(d, k), awayClubOf(d, k), draws);
-    endRandomRun(draws);
+        for (int k = 1; k <= kMatchesPerDivision; ++k) simulateMatch(d, homeClubOf(d, k), awayClubOf(d, k));
 }
 
 // A division's goals are drawn in club order, one after the other in a single loop: each club's
@@ -237,7 +234,6 @@ void simulateRoundGoals() {
 // and no branch, follows how many a club scored.
 void spreadGoalMinutes() {
     for (int i = 1; i <= kDivisionCount * kMinutes; ++i) game.goalMinute[i] = 0;
-    RandomRun draws = beginRandomRun();
     for (int d = 1; d <= kDivisionCount; ++d) {
         std::int16_t scorers[(kClubsPerDivision + 1) * kMaxGoals];
         int count = 0;
@@ -248,12 +244,11 @@ void spreadGoalMinutes() {
         std::int16_t* minutes = &game.goalMinute[kMinutes * (d - 1) + 1];  // minute m at [m - 1]
         for (int i = 0; i < count; ++i) {
             int m;
-            do m = runRandomInt(draws, kMinutes);
+            do m = randomInt(kMinutes);
             while (minutes[m] != 0);
             minutes[m] = scorers[i];
         }
     }
-    endRandomRun(draws);
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
 }
 

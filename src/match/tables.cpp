@@ -191,7 +191,7 @@ void showHomeAwayTable(int club, int roundToRestore, char mode) {
     heading += ordinalText(rounds, "ª JORNADA"_cp);
     writeAt(25, 2, viewOf(heading));
     std::string divisionTitle = std::to_string(division);
-    append(divisionTitle, "ª DIVISAO"_cp);
+    divisionTitle += ordinalText(division, "ª DIVISAO"_cp);
     writeAt(3, 2, viewOf(divisionTitle));
 
     for (int place = 1; place <= kClubsPerDivision; ++place) {

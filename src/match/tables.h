@@ -1,4 +1,5 @@
 // The league tables: the round table of all four divisions and one division's home/away table.
+// Called by the league round and the office; calls the fixtures and the screen toolkit.
 #pragma once
 
 void showRoundTable();

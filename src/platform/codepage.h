@@ -1,6 +1,8 @@
 // CP437 text inside the program: a view on CP437 bytes, the compile-time conversion of the
 // UTF-8 literals in the source ("NÄO HOUVE OFERTAS"_cp), and the display table in use.
 // A literal with a character that CP437 cannot hold does not compile.
+// Called by every text of the game, the console and the presenters; calls the display tables
+// (platform/codepage_tables) only.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // The two display tables: the Unicode glyph each CP437 byte shows as, in code page 437
 // (the default) and in the Portuguese code page 860. Bytes 01..1F show as their CP437 glyphs
 // in both, byte 00 as a blank.
+// Called by platform/codepage only; calls nothing.
 #pragma once
 
 #include <array>

@@ -1,6 +1,8 @@
 // The 80 x 25 text console the game writes into, the way a DOS program wrote into text-mode
 // video memory: 2000 cells of {CP437 byte, attribute}, a current window, a cursor relative to
 // that window, and a current attribute. A presenter (terminal or headless) shows these cells.
+// Called by the screen toolkit, the office, the saved games, the host and the presenters; calls
+// the code page only.
 #pragma once
 
 #include <cstdint>

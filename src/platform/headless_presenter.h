@@ -1,5 +1,6 @@
 // The headless presenter: keys from a script read lazily, dumps of the screen on standard
 // output, a virtual clock.
+// Called by the host; calls the console, the key queue and the script tokens.
 #pragma once
 
 #include <cstdio>

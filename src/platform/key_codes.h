@@ -2,6 +2,7 @@
 // control keys, the control characters the terminal presenter acts on itself, and the PC scan
 // codes of the extended keys (an extended key is queued as kKeyExtended, then its scan code).
 // Included by the presenters, the script's key names, the command keys and the input fields.
+// Calls nothing.
 #pragma once
 
 // Ordinary keys, as they are queued.

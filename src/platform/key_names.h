@@ -1,5 +1,6 @@
 // Named keys as scripts and tests write them: <Enter> <Esc> <Bksp> <Tab> <Up> <Down> <Left>
 // <Right> <Home> <End> <PgUp> <PgDn> <F1>..<F10> <S-F1>.. <C-F1>.. <A-F1>..
+// Called by the script tokens; calls the key codes only.
 #pragma once
 
 #include <cstdint>

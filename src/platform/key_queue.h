@@ -1,6 +1,7 @@
 // The keyboard queue with DOS semantics: an ordinary key is its character code, an extended
 // key is 0 followed by its scan code, both queued at once. The presenters and the tests fill it,
 // the keyboard reads it; it knows nothing of where the keys come from.
+// Called by the keyboard and the presenters; calls the code page and the key codes.
 #pragma once
 
 #include <cstdint>

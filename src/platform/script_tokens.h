@@ -1,6 +1,8 @@
 // The tokens of a headless script: "text" typed a character at a time, named keys, dump
 // requests. One reader serves both a script read lazily from a stream (the presenter) and a
 // script held in memory (tools and tests), so there is only one grammar.
+// Called by the headless presenter (and the tools and tests); calls the code page and the key
+// names.
 #pragma once
 
 #include <cstddef>

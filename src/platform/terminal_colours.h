@@ -1,6 +1,7 @@
 // The PC text attributes on a curses terminal: the PC's own 16 colours on a 256-colour terminal,
 // the terminal's 16 when it has only those, 8 colours with bold for the bright foregrounds when
 // not, bold and reverse video on a terminal without colour.
+// Called by the terminal presenter; calls ncursesw.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The terminal presenter on ncursesw: shows the console, decodes keys, restores the terminal.
+// Called by the host; calls ncursesw, the console, the key queue and the terminal restore.
 #pragma once
 
 #include "platform/presenter_status.h"

@@ -1,7 +1,8 @@
 // The season reports of the office: calendar, results grid, honours, top scorers, last winners,
 // next rounds, titles of clubs and coaches, prizes, transfers and gate receipts. Called by the
 // office (and by the cup screens); calls the fixtures and the screen toolkit. The reports that
-// walk rounds set currentRound for each and put it back before they return.
+// walk rounds set currentRound for each and put it back before they return. Each report lives
+// in a file of its own name (reports/calendar.cpp, results_grid.cpp, honours.cpp, ...).
 #pragma once
 
 // The club's fourteen rounds in one half of the squad panel (column 2: left, 24: right), with

@@ -1,4 +1,5 @@
 // The three box styles with their opening animation, and the window clear built on them.
+// Called by every screen; calls the console, the host's sleep and screen/text.
 #pragma once
 
 // Absolute corners; the interior is cleared in the current colours. A box that leaves the

@@ -1,5 +1,7 @@
 // Colour roles: one number names a club's colours (1..32) or a fixed interface role (0, -1..-13),
 // so that the monochrome mode changes the whole game at once.
+// Called by every screen and main (the monochrome mode); calls the console and core/game_state
+// (the clubs' colours).
 #pragma once
 
 // The fixed interface roles, by the number setColour takes (a club's own colours are its team

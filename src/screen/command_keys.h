@@ -1,4 +1,6 @@
 // Command keys: function keys, cursor keys, Enter and Esc turned into one-byte codes.
+// Called by the office, the reports, the market's screens, the sackings, the new game and the
+// saved games; calls the keyboard.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Writing on the console for the game's screens: positions, texts, numbers, padding, centring.
+// Called by every screen; calls the console and the speaker.
 #pragma once
 
 #include <cstdint>

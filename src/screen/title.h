@@ -1,4 +1,5 @@
 // The title screen: the logo traced, flashed and framed by red bands.
+// Called by the new game; calls the console, the random generator, the host's sleep and the boxes.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The end of a season: place money, records, prizes, promotion and relegation, champions.
+// Called by the season loop (season/season); calls core/ (money, records) and the screen toolkit.
 #pragma once
 
 // Runs once a season, after the cup final: pays the first division's place money, updates the

@@ -12,6 +12,7 @@
 #include "match/goals.h"
 #include "match/lineup.h"
 #include "match/live.h"
+#include "match/scorer_table.h"
 #include "match/simulation.h"
 #include "match/tables.h"
 #include "platform/random.h"

@@ -1,5 +1,7 @@
 // One league round for all four divisions: club turns, wages, the matches, the table, the
 // housekeeping of the round.
+// Called by the season loop (season/season); calls the clubs' turns, the live screen, the
+// simulation, the scorer tables, the tables, the sackings and the saved games.
 #pragma once
 
 #include "club/squad_sums.h"

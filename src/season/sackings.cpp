@@ -92,7 +92,7 @@ int clubToSack(const CoachScores& scores) {
 // A free coach drawn at random, a person waiting for a club before anyone else. The draws
 // only go on while a coach they may return exists: 36 coaches at 32 clubs always leave four
 // free, and a person is only sought when one is free; 0 if nobody were free all the same.
-int drawReplacement(const CoachFlags& free) {
+int pickReplacement(const CoachFlags& free) {
     bool anyFree = false, humanFree = false;
     for (int c = 1; c <= kCoachCount; ++c) {
         if (!free[c]) continue;
@@ -155,7 +155,7 @@ bool decideSacking(Sacking& sacking) {
     CoachScores scores = scoreCoaches();
     int s = clubToSack(scores);
     if (s == 0) return false;
-    int r = drawReplacement(free);
+    int r = pickReplacement(free);
     if (r == 0) return false;
     int offer = makesAnOffer(s) ? findSuccessor(s, scores) : 0;
     if (offer == kNoSuccessor) return false;

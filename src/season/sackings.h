@@ -1,4 +1,6 @@
 // Coach sackings: clubs in poor form part with their coaches, in one league round of two.
+// Called by the league round; calls the simulation (the merit of a result), the random
+// generator and the screen toolkit.
 #pragma once
 
 #include "core/game_state.h"

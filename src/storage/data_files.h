@@ -3,6 +3,7 @@
 // (LF alone is accepted), fields in fixed columns, integers found past any blanks and empty
 // lines. Reading past the end gives empty texts and zeros; only a malformed number or a file
 // that cannot be read is an error.
+// Called by the new game, the data check, the data directory and the roster; calls platform/files.
 #pragma once
 
 #include <cstddef>

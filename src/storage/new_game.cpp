@@ -53,7 +53,7 @@ constexpr int kHumanClubsFrom = 28;  // human coaches start at one of slots 28..
     endAfterEsc();
 }
 
-void drawFinishing() {
+void pickFinishing() {
     randomResetToStartState();
     for (int p = 1; p <= kPlayerCount; ++p) game.players[p].finishing = randomInt(5) + 1;
     randomSeedFromClock();
@@ -159,7 +159,7 @@ bool askToContinue() {
 }
 
 // A free club of the fourth division's last five slots.
-int drawHumanClub() {
+int pickHumanClub() {
     int t;
     do {
         t = kTeamCount - randomInt(kTeamCount - kHumanClubsFrom + 1);
@@ -187,7 +187,7 @@ void enterHumanCoaches() {
         padToColumn(38);
         gotoXY(22, row);
         std::string name = readLine(16, TextView{});
-        int t = drawHumanClub();
+        int t = pickHumanClub();
         nameTyped = !name.empty();
         if (nameTyped) {
             Coach& coach = game.coaches[t];
@@ -204,7 +204,7 @@ void enterHumanCoaches() {
 }
 
 void startGame() {
-    drawFinishing();
+    pickFinishing();
     showTitle();
     if (!fileExists(dataFilePath(kTeamsFileName))) reportMissingFile("Nao encontrei EQUIPAS.BLR"_cp, 0);
     readTeamsFile();

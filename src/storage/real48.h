@@ -1,5 +1,6 @@
 // The 6-byte binary real of the saved games: exponent byte biased by 129, a 39-bit fraction
 // and a sign bit. In memory the game holds doubles; this is the one way to and from the file.
+// Called by the record codec and the save image; calls nothing.
 #pragma once
 
 #include <cstdint>

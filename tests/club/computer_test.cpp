@@ -11,6 +11,16 @@
 
 namespace {
 
+// A review or a sale of its own, outside a match day: with a book of its own.
+void reviewSalary(int club) {
+    SquadBook book;
+    reviewSalary(club, book);
+}
+void considerSale(int club) {
+    SquadBook book;
+    considerSale(club, book);
+}
+
 using namespace market_league;
 
 class ComputerTest : public GameTest {

@@ -94,11 +94,10 @@ TEST_F(SquadSumsTest, TheBookOfADayStaysTrueThroughTurnsTransfersAndForcedSales)
     EXPECT_GT(transfersLogged(), soldInTurns);
 }
 
-// A transfer moves the player's share from one club's sums to the other's, at his new salary,
-// and a foreigner at one club may be at home at the other. A refused transfer changes nothing,
-// and the book keeps what it holds. Where the shares could not add up to a fresh walk (the
-// player was listed twice), both clubs are summed again.
-TEST_F(SquadSumsTest, ATransferMovesThePlayersShareOrHasBothClubsSummedAgain) {
+// A transfer has both clubs summed again when next asked for, whatever the player (a foreigner
+// at one club may be at home at the other, a damaged squad lists him twice). A refused
+// transfer changes nothing, and the book keeps what it holds.
+TEST_F(SquadSumsTest, ATransferHasBothClubsSummedAgainAndARefusedOneKeepsTheBook) {
     struct Case {
         const char* name;
         bool foreignAtSeller;  // the player's nationality is the buyer's
@@ -108,8 +107,8 @@ TEST_F(SquadSumsTest, ATransferMovesThePlayersShareOrHasBothClubsSummedAgain) {
         bool kept;             // the book keeps both clubs' sums
     };
     const Case cases[] = {
-        {"a home player", false, false, false, true, true},
-        {"a foreigner who is at home at the buyer's", true, false, false, true, true},
+        {"a home player", false, false, false, true, false},
+        {"a foreigner who is at home at the buyer's", true, false, false, true, false},
         {"a refused transfer", false, true, false, false, true},
         {"a player listed twice", false, false, true, true, false},
     };
@@ -134,30 +133,48 @@ TEST_F(SquadSumsTest, ATransferMovesThePlayersShareOrHasBothClubsSummedAgain) {
         SquadBook book;
         sumsOf(book, seller);
         sumsOf(book, buyer);
-        const std::uint16_t formerSalary = game.players[player].salary;
         const bool moved = completeTransfer(seller, buyer, player, 50000, 4200);
         EXPECT_EQ(moved, c.moves);
-        if (moved) transferMade(book, seller, buyer, player, formerSalary);
+        if (moved) transferMade(book, seller, buyer);
         EXPECT_EQ(book.summed[seller], c.kept);
         EXPECT_EQ(book.summed[buyer], c.kept);
         expectBookIsTrue(book);
     }
 }
 
-// After a match only the strengths are summed again: the rest of what the book holds stands.
+// After a match only the strengths are summed again: the book walks no whole squad for them.
 TEST_F(SquadSumsTest, AfterAMatchTheBookSumsOnlyTheStrengthsAgain) {
     varyTheLeague();
     SquadBook book;
-    const std::int32_t wages = sumsOf(book, 5).wages;
+    sumsOf(book, 5);
+    EXPECT_EQ(book.walks, 1);
     for (int k = 1; k <= game.teams[5].squadCount; ++k) game.players[playerAt(5, k)].strength += 1;
     strengthsChanged(book);
-    game.players[playerAt(5, 1)].salary += 700;  // only a review would change it, through the book
-    EXPECT_EQ(sumsOf(book, 5).wages, wages);
+    EXPECT_EQ(sumsOf(book, 5).strengths, sumSquad(5).strengths);
+    EXPECT_EQ(book.walks, 1);
     EXPECT_FALSE(book.summed[6]);
     strengthsChanged(book);
     EXPECT_FALSE(book.summed[6]);  // a club not summed stays so
-    game.players[playerAt(5, 1)].salary -= 700;
     EXPECT_EQ(expectBookIsTrue(book), 1);
+}
+
+// A salary set through the book keeps its wages true without a walk; one changed by hand
+// behind the book's back is caught at the next answer (the test builds check every answer).
+TEST_F(SquadSumsTest, ASalaryGoesThroughTheBookAndOneChangedByHandIsCaught) {
+    varyTheLeague();
+    SquadBook book;
+    const std::int32_t wages = sumsOf(book, 5).wages;
+    const int player = playerAt(5, 2);
+    const int before = game.players[player].salary;
+    setSalary(book, 5, player, before + 700);
+    EXPECT_EQ(game.players[player].salary, before + 700);
+    EXPECT_EQ(sumsOf(book, 5).wages, wages + 700);
+    EXPECT_EQ(book.walks, 1);
+    setSalary(book, 6, playerAt(6, 1), 900);  // a club the book does not hold: nothing to keep
+    EXPECT_FALSE(book.summed[6]);
+    ASSERT_TRUE(kCheckBook);
+    game.players[player].salary = 100;
+    EXPECT_DEATH(sumsOf(book, 5), "squad book of club 5 disagrees with its squad");
 }
 
 }  // namespace

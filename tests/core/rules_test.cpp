@@ -2,6 +2,9 @@
 // and who counts as a human club.
 #include "core/rules.h"
 
+#include <cstring>
+#include <random>
+
 #include "core/game_state.h"
 #include "platform/random.h"
 #include "test_support.h"
@@ -107,6 +110,41 @@ TEST_F(RulesStateTest, AForeignerIsAPlayerWhoseCodeInUseDiffersFromTheClubs) {
             theirs.chars[i] = static_cast<std::uint8_t>(c.club[i + 1]);
         }
         EXPECT_EQ(isForeigner(3, 5), c.foreign) << c.player + 1 << " / " << c.club + 1;
+    }
+}
+
+// The packed position and nationality numbers against the plain comparisons of the fields, on
+// random fields: lengths from 0 to 255, letters near the codes' and any byte.
+TEST_F(RulesStateTest, PackedCodesAnswerAsThePlainComparisonsOnRandomFields) {
+    std::mt19937 gen(21);
+    auto byte = [&](const char* likely) {
+        const int len = static_cast<int>(std::strlen(likely));
+        return static_cast<std::uint8_t>(gen() % 4 != 0 ? likely[gen() % len] : gen() % 256);
+    };
+    auto length = [&] { return static_cast<std::uint8_t>(gen() % 3 != 0 ? gen() % 5 : gen() % 256); };
+    const char* codes[] = {kGoalkeeper, kDefender, kMidfielder, kForward};
+    for (int round = 0; round < 20000; ++round) {
+        auto& field = game.players[7].position;
+        field.length = length();
+        field.chars[0] = byte("gdmaGorl");
+        field.chars[1] = byte("rfdvRx");
+        int plainIndex = kNoPosition;
+        for (int i = 0; i < kPositionCount; ++i) {
+            const bool plain = field.length == 2 && field.chars[0] == codes[i][0] && field.chars[1] == codes[i][1];
+            ASSERT_EQ(playsAs(7, codes[i]), plain) << int(field.length) << field.chars[0] << field.chars[1];
+            if (plain) plainIndex = i;
+        }
+        ASSERT_EQ(positionIndexOf(7), plainIndex) << int(field.length) << field.chars[0] << field.chars[1];
+
+        auto& mine = game.players[3].nationality;
+        auto& theirs = game.teams[5].nationality;
+        mine.length = length();
+        theirs.length = gen() % 2 == 0 ? mine.length : length();
+        for (int i = 0; i < 3; ++i) {
+            mine.chars[i] = byte("PORESX");
+            theirs.chars[i] = gen() % 2 == 0 ? mine.chars[i] : byte("PORESX");
+        }
+        ASSERT_EQ(isForeigner(3, 5), !sameText(mine, theirs)) << round;
     }
 }
 

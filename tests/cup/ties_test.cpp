@@ -9,6 +9,7 @@
 #include "cup/draw.h"
 #include "match/lineup.h"
 #include "match/sample_league.h"
+#include "match/scorer_table.h"
 #include "platform/random.h"
 #include "season/cup_match.h"
 #include "test_support.h"

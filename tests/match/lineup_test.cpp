@@ -1,5 +1,5 @@
-// Line-ups: the strongest eleven, the formation search, the bench, the strength formula, the
-// scorer tables and the players' condition after a half.
+// Line-ups: the strongest eleven, the formation search, the bench, the strength formula and the
+// order by key that the eleven and the bench are chosen by.
 #include "match/lineup.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/short_string.h"
 #include "platform/random.h"
 #include "squad_builder.h"
 #include "test_support.h"
@@ -344,125 +345,6 @@ TEST_F(LineupTest, AnImpossibleFormationFieldsTheStrongestElevenInstead) {
     EXPECT_EQ(benchPlaces(1), (std::vector<int>{0, 0, 0, 0, 0}));  // no room for a fifth foreigner
     EXPECT_EQ(game.teams[1].substitutionsLeft, 0);
 }
-
-TEST_F(LineupTest, ScoringWeightsFollowPositionStrengthAndWholeFinishing) {
-    int av = addPlayer(1, "av", 40, false, 3.7);
-    int md = addPlayer(1, "md", 30, false, 2.0);
-    int df = addPlayer(1, "df", 20, false, 1.9);
-    int gk = addPlayer(1, "gr", 30, false, 5.0);
-    int weak = addPlayer(1, "av", 50, false, 0.99);
-    EXPECT_EQ(scoringWeight(av), 1440);
-    EXPECT_EQ(scoringWeight(md), 360);
-    EXPECT_EQ(scoringWeight(df), 20);
-    EXPECT_EQ(scoringWeight(gk), 0);
-    EXPECT_EQ(scoringWeight(weak), 0);
-    for (int place = 1; place <= 4; ++place) atPlace(1, place).onPitch = 1;
-    EXPECT_EQ(pitchScoringWeight(1), 1820);
-    EXPECT_EQ(scorerShare(av, 1), 79);  // 144000 / 1821
-    EXPECT_EQ(scorerShare(md, 1), 19);
-    EXPECT_EQ(scorerShare(df, 1), 1);
-}
-
-// A goalkeeper at place 1 and ten outfield players at places 2..11 on the pitch.
-void fieldScorers(double forwardFinishing) {
-    addPlayer(1, "gr", 30, false, 5.0);
-    for (int i = 2; i <= 10; ++i) addPlayer(1, "df", 20, false, 0.5);
-    addPlayer(1, "av", 40, false, forwardFinishing);  // 11
-    addPlayer(1, "av", 50, false, 5.0);               // 12: not playing
-    addPlayer(1, "gr", 40);                           // 13: not playing, draws nothing
-    for (int place = 1; place <= 11; ++place) atPlace(1, place).onPitch = 1;
-}
-
-TEST_F(LineupTest, ScorerTableWithoutFinishersHoldsFourEntriesPerOutfieldPlayer) {
-    // No finishing, or a damaged record's negative strength that cancels the other weights out
-    // (-12 + 11: a divisor of 0): no shares, only the tickets.
-    for (const bool damaged : {false, true}) {
-        resetEverything();
-        fieldScorers(damaged ? 1.0 : 0.0);
-        if (damaged) {
-            atPlace(1, 11).strength = -1;
-            atPlace(1, 2).strength = 11;
-            atPlace(1, 2).finishing = 1.0;
-        }
-        randomQueueValues({0});  // the goalkeeper's Random(10) gives him entry 99
-        randomStartLog();
-        buildScorerTable(1);
-        ASSERT_EQ(randomLog().size(), 1u);
-        EXPECT_EQ(randomLog()[0].range, 10);
-        const Team& club = game.teams[1];
-        for (int i = 1; i <= 100; ++i) {
-            int expected = 0;
-            if (i <= 40) expected = club.squad[2 + (i - 1) / 4];
-            if (i == 99) expected = club.squad[1];
-            EXPECT_EQ(club.scorerTable[i], expected) << "entry " << i << (damaged ? " of the damaged squad" : "");
-        }
-    }
-}
-
-TEST_F(LineupTest, ScorerTableGivesTheFrontEntriesByShareUpToNinety) {
-    fieldScorers(3.7);
-    atPlace(1, 6).position.chars[0] = 'm';  // place 6: a midfielder of weight 6 x 20 x 2
-    atPlace(1, 6).position.chars[1] = 'd';
-    atPlace(1, 6).finishing = 2.0;
-    atPlace(1, 2).finishing = 1.0;  // place 2: a defender of weight 20
-    randomQueueValues({3});         // no entry 99 for the goalkeeper
-    buildScorerTable(1);
-    // Weights 1440, 240, 20 of 1700: shares 84 (place 11), 14 (place 6), 1 (place 2); the last
-    // two reach past entry 90 and are cut there, so entry 99 stays free for a goalkeeper.
-    const Team& club = game.teams[1];
-    for (int i = 1; i <= 100; ++i) {
-        int expected = 0;
-        if (i <= 84) expected = club.squad[11];
-        else if (i <= 90) expected = club.squad[6];
-        EXPECT_EQ(club.scorerTable[i], expected) << "entry " << i;
-    }
-}
-
-TEST_F(LineupTest, RedrawnGoalkeeperEntryIsTheEntryARebuildGives) {
-    // Two goalkeepers on the pitch (places 1 and 12), one on the bench (13): the draws go in
-    // squad order and the last 0 wins; no 0 leaves the entry blank, whoever held it before.
-    fieldScorers(3.7);
-    atPlace(1, 12).position.chars[0] = 'g';
-    atPlace(1, 12).position.chars[1] = 'r';
-    atPlace(1, 12).onPitch = 1;
-    const int first = game.teams[1].squad[1];
-    const int second = game.teams[1].squad[12];
-    const struct {
-        double firstDraw, secondDraw;
-        int expected;
-    } cases[] = {{0, 0, second}, {0, 4, first}, {7, 0, second}, {3, 9, 0}};
-    for (const auto& c : cases) {
-        randomQueueValues({c.firstDraw, c.secondDraw});
-        buildScorerTable(1);
-        const auto rebuilt = game.teams[1].scorerTable;
-        game.teams[1].scorerTable[99] = 55;  // the goalkeeper entry, as an earlier draw left it
-        randomQueueValues({c.firstDraw, c.secondDraw});
-        randomStartLog();
-        redrawGoalkeeperScorer(1);
-        ASSERT_EQ(randomLog().size(), 2u);
-        EXPECT_EQ(randomLog()[0].range, 10);
-        EXPECT_EQ(game.teams[1].scorerTable[99], c.expected);
-        for (int i = 1; i <= 100; ++i) EXPECT_EQ(game.teams[1].scorerTable[i], rebuilt[i]) << "entry " << i;
-    }
-}
-
-TEST_F(LineupTest, DrawScorerRedrawsEmptyEntriesAndGivesNobodyForAnEmptyTable) {
-    EXPECT_EQ(drawScorer(1), 0);
-    game.teams[1].scorerTable[99] = 77;
-    randomQueueValues({4, 98});  // entry 5 is empty, entry 99 holds the goalkeeper
-    randomStartLog();
-    EXPECT_EQ(drawScorer(1), 77);
-    EXPECT_EQ(randomLog().size(), 2u);
-}
-
-TEST_F(LineupTest, DrawScorerFindsAnEntryAwayFromTheFrontAndTheGoalkeeper) {
-    game.teams[1].scorerTable[50] = 66;  // neither entry 1 nor entry 99: a table loaded as it was
-    randomQueueValues({0, 49});
-    randomStartLog();
-    EXPECT_EQ(drawScorer(1), 66);
-    EXPECT_EQ(randomLog().size(), 2u);
-}
-
 TEST_F(LineupTest, SquadStrengthAddsThreeAveragesAndAQuarterOfTheForwards) {
     addPlayer(1, "gr", 21);
     addPlayer(1, "df", 10);
@@ -474,83 +356,22 @@ TEST_F(LineupTest, SquadStrengthAddsThreeAveragesAndAQuarterOfTheForwards) {
     EXPECT_DOUBLE_EQ(squadStrength(2), 0.0);                 // nobody in the squad
     EXPECT_DOUBLE_EQ(squadStrength(kTeamCount + 1), 0.0);
 }
+// The order of the strongest eleven and the bench, by counting, is the plain stable sort from
+// the highest key on random keys (ties, keys out of range, every count up to a full squad).
+TEST_F(LineupTest, OrderByKeyIsTheStableSortFromTheHighestKey) {
+    randomSeed(9);
+    for (int round = 0; round < 500; ++round) {
+        const int n = randomInt(kMaxSquad + 1);
+        int keys[kMaxSquad];
+        for (int j = 0; j < n; ++j) keys[j] = round % 5 == 0 ? randomInt(70000) - 1000 : randomInt(8) * 4 + randomInt(4);
+        int order[kMaxSquad];
+        orderByKey(keys, n, order);
 
-TEST_F(LineupTest, ConditionFallsWithPlayRisesWithRestAndFinishingDrifts) {
-    struct Case {
-        const char* position;
-        bool onPitch;
-        int strength;
-        int draw;       // the Random(10) the player takes, -1 for none
-        int expected;
-    };
-    const Case cases[] = {
-        {"df", true, 1, 0, 1},       // never below 1
-        {"md", true, 20, 3, 19},
-        {"av", true, 20, 4, 20},
-        {"df", false, 50, -1, 50},   // never above 50
-        {"av", false, 30, -1, 31},   // rest always helps an outfield player
-        {"gr", true, 10, 2, 9},
-        {"gr", false, 49, 3, 50},    // a resting goalkeeper only four times in ten
-        {"gr", false, 20, 4, 20},
-        {"gr", false, 50, -1, 50},
-    };
-    std::vector<double> draws;
-    for (const Case& c : cases) {
-        addPlayer(1, c.position, c.strength);
-        atPlace(1, game.teams[1].squadCount).onPitch = c.onPitch ? 1 : 0;
-        if (c.draw >= 0) draws.push_back(c.draw);
-    }
-    game.players[300].finishing = 5.0;
-    game.players[301].finishing = 0.0;
-    game.players[302].finishing = 2.5;
-    game.players[512].finishing = 1.5;
-    const double drifts[][2] = {{299, 0}, {300, 2}, {301, 1}, {301, 0}};  // player - 1, r
-    for (const auto& d : drifts) draws.insert(draws.end(), {d[0], d[1]});
-    for (int i = 4; i < 30; ++i) draws.insert(draws.end(), {511, 1});  // player 512, no change
-    randomQueueValues(draws);
-    randomStartLog();
-    updateCondition(1);
-
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(atPlace(1, static_cast<int>(i) + 1).strength, cases[i].expected) << "case " << i;
-    EXPECT_DOUBLE_EQ(game.players[300].finishing, 5.0);
-    EXPECT_DOUBLE_EQ(game.players[301].finishing, 0.0);
-    EXPECT_FALSE(std::signbit(game.players[301].finishing));  // +0.0, as a saved game holds it
-    EXPECT_DOUBLE_EQ(game.players[302].finishing, 3.5);
-    EXPECT_DOUBLE_EQ(game.players[512].finishing, 1.5);
-    const auto& log = randomLog();
-    ASSERT_EQ(log.size(), draws.size());
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        std::size_t afterStrength = i < 6 ? 0 : i - 6;
-        int expectedRange = i < 6 ? 10 : (afterStrength % 2 == 0 ? 512 : 3);
-        EXPECT_EQ(log[i].range, expectedRange) << "draw " << i;
+        std::vector<int> plain(n);
+        for (int j = 0; j < n; ++j) plain[j] = j;
+        auto keyOf = [&](int j) { return std::clamp(keys[j], 0, (1 << 16) - 1); };
+        std::stable_sort(plain.begin(), plain.end(), [&](int a, int b) { return keyOf(a) > keyOf(b); });
+        ASSERT_EQ(std::vector<int>(order, order + n), plain) << "round " << round << ", " << n << " keys";
     }
 }
-
-// Unwatched, the condition update draws in one loop of its own; watched (the draws logged, not
-// scripted), one draw at a time. Both must leave the same strengths and finishing.
-TEST_F(LineupTest, ConditionIsTheSameWhetherTheDrawsAreWatchedOrNot) {
-    const char* positions[] = {"gr", "df", "md", "av", "gr"};
-    for (int i = 0; i < kMaxSquad; ++i) {
-        addPlayer(1, positions[i % 5], 1 + (i * 7) % 50);
-        atPlace(1, i + 1).onPitch = i % 3 != 0 ? 1 : 0;
-    }
-    const GameState before = game;
-    randomSeed(11);
-    for (int half = 0; half < 4; ++half) updateCondition(1);
-    const GameState unwatched = game;
-    const int next = randomInt(1000);
-
-    game = before;
-    randomSeed(11);
-    randomStartLog();
-    for (int half = 0; half < 4; ++half) updateCondition(1);
-    randomStopScript();
-    for (int p = 1; p <= kPlayerCount; ++p) {
-        EXPECT_EQ(game.players[p].strength, unwatched.players[p].strength) << "player " << p;
-        EXPECT_EQ(game.players[p].finishing, unwatched.players[p].finishing) << "player " << p;
-    }
-    EXPECT_EQ(randomInt(1000), next);
-}
-
 }  // namespace

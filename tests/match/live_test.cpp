@@ -9,6 +9,7 @@
 #include "match/gate.h"
 #include "match/lineup.h"
 #include "match/sample_league.h"
+#include "match/scorer_table.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "season/league_round.h"

@@ -47,60 +47,27 @@ TEST_F(RandomTest, TheStartUpStateRepeatsAndAFixedSeedSeedsOnce) {
     EXPECT_EQ(again7, seeded);
 }
 
-// A run of draws held by the caller draws exactly what the generator would, a draw "when" only
-// when asked, and leaves the generator where those draws would; with values queued, the run
-// takes them as randomInt does.
-TEST_F(RandomTest, ARunOfDrawsIsTheGeneratorsOwnDraws) {
+// A draw "when" draws exactly what randomInt would when asked to, nothing otherwise, and
+// leaves the generator where those draws would; with values queued it takes them as randomInt
+// does.
+TEST_F(RandomTest, ADrawWhenAskedIsTheGeneratorsOwnDraw) {
     randomSeed(5);
     std::vector<int> plain;
-    for (int i = 0; i < 12; ++i) plain.push_back(i % 3 != 0 ? randomInt(i + 1) : i % 2 == 0 ? randomInt(7) : 0);
+    for (int i = 0; i < 12; ++i) plain.push_back(i % 2 == 0 ? randomInt(i + 1) : 0);
     const int after = randomInt(1000);
 
     randomSeed(5);
-    RandomRun run = beginRandomRun();
-    std::vector<int> inRun;
-    for (int i = 0; i < 12; ++i)
-        inRun.push_back(i % 3 != 0 ? runRandomInt(run, i + 1) : runRandomIntWhen(run, i % 2 == 0, 7));
-    EXPECT_EQ(runRandomInt(run, 0), 0);  // no range: nothing drawn
-    EXPECT_EQ(runRandomIntWhen(run, true, 0), 0);
-    endRandomRun(run);
-    EXPECT_EQ(inRun, plain);
+    std::vector<int> when;
+    for (int i = 0; i < 12; ++i) when.push_back(randomIntWhen(i % 2 == 0, i + 1));
+    EXPECT_EQ(randomIntWhen(true, 0), 0);  // no range: nothing drawn
+    EXPECT_EQ(when, plain);
     EXPECT_EQ(randomInt(1000), after);
-
-    // The unwatched form draws the same; what it gives when it does not draw is not read.
-    randomSeed(5);
-    RandomRun unwatched = beginRandomRun();
-    ASSERT_FALSE(unwatched.watched);
-    std::vector<int> inUnwatchedRun;
-    for (int i = 0; i < 12; ++i) {
-        const int value = unwatchedRandomIntIf(unwatched, i % 3 != 0 || i % 2 == 0, i % 3 != 0 ? i + 1 : 7);
-        inUnwatchedRun.push_back(i % 3 != 0 || i % 2 == 0 ? value : 0);
-    }
-    endRandomRun(unwatched);
-    EXPECT_EQ(inUnwatchedRun, plain);
-    EXPECT_EQ(randomInt(1000), after);
-
-    // Outputs worked out in one go give the same draws, whatever the range, and leave the
-    // generator where the draws would.
-    randomSeed(5);
-    std::vector<int> oneByOne;
-    for (int i = 0; i < 12; ++i) oneByOne.push_back(randomInt(i % 4 == 0 ? 512 : i + 1));
-    const int afterOutputs = randomInt(1000);
-    randomSeed(5);
-    RandomRun batch = beginRandomRun();
-    std::uint32_t outputs[12];
-    unwatchedRandomOutputs(batch, outputs);
-    endRandomRun(batch);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(scaleOutput(outputs[i], i % 4 == 0 ? 512 : i + 1), oneByOne[i]) << "draw " << i;
-    EXPECT_EQ(randomInt(1000), afterOutputs);
 
     randomStartLog();
     randomQueueValues({4, 1});
-    RandomRun watched = beginRandomRun();
-    EXPECT_EQ(runRandomIntWhen(watched, false, 9), 0);
-    EXPECT_EQ(runRandomInt(watched, 9), 4);
-    EXPECT_EQ(runRandomIntWhen(watched, true, 9), 1);
-    endRandomRun(watched);
+    EXPECT_EQ(randomIntWhen(false, 9), 0);
+    EXPECT_EQ(randomInt(9), 4);
+    EXPECT_EQ(randomIntWhen(true, 9), 1);
     ASSERT_EQ(randomLog().size(), 2u);
     EXPECT_EQ(randomLog()[1].range, 9);
 }

@@ -193,7 +193,9 @@ TEST_F(CupDayTest, TheBookLeftForTheNextDayHoldsTheSquadsAsTheyStand) {
     SquadBook book;
     for (int t = 1; t <= kTeamCount; ++t) sumsOf(book, t);
     playCupSecondLeg(8, book);
-    EXPECT_EQ(expectBookIsTrue(book), kTeamCount);
+    // The seller and the buyer of the forced sale are summed again when next asked for.
+    EXPECT_EQ(expectBookIsTrue(book), kTeamCount - 2);
+    EXPECT_FALSE(book.summed[5]);
     EXPECT_LT(game.teams[5].squadCount, 15) << "the forced sale took place";
 }
 

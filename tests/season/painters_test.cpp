@@ -13,6 +13,7 @@
 #include "match/goals.h"
 #include "match/lineup.h"
 #include "match/live.h"
+#include "match/scorer_table.h"
 #include "match/sample_league.h"
 #include "match/tables.h"
 #include "platform/random.h"

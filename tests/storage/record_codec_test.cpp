@@ -1,5 +1,6 @@
 // Record images: every byte of a record survives a decode and an encode (string tails and
-// reserved bytes included), and fields sit at their fixed offsets.
+// reserved bytes included), and fields sit at their fixed offsets, which the walk of field sizes
+// derives.
 #include "storage/record_codec.h"
 
 #include <random>
@@ -42,6 +43,66 @@ TEST(RecordCodecTest, EveryRecordGivesBackItsBytes) {
     expectRoundTrip<Coach>(kCoachBytes, {20}, decodeCoach, encodeCoach);
     expectRoundTrip<TransferRecord>(kTransferRecordBytes, {}, decodeTransferRecord, encodeTransferRecord);
     expectRoundTrip<HonourRecord>(kHonourRecordBytes, {}, decodeHonourRecord, encodeHonourRecord);
+}
+
+// The record layouts as the saved game fixes them: every field's offset and size, in file
+// order. The codec derives each offset from the sizes before it; this table is the reference.
+struct LayoutRow {
+    const char* field;  // the field's name, for the failure message
+    int offset;         // its first byte
+    int bytes;          // its size
+};
+
+const LayoutRow kTeamLayout[] = {
+    {"name", 0, 15}, {"nationality", 15, 4}, {"foreColour", 19, 2}, {"backColour", 21, 2},
+    {"standCount", 23, 4}, {"standLife", 27, 60}, {"bench", 87, 10}, {"substitutionsLeft", 97, 2},
+    {"lastAttendance", 99, 4}, {"supporters", 103, 2}, {"gateHistory", 105, 130},
+    {"squadCount", 235, 2}, {"squad", 237, 42}, {"lineupCount", 279, 2}, {"attack", 281, 2},
+    {"defence", 283, 2}, {"money", 285, 4}, {"tablePosition", 289, 2}, {"reserved", 291, 2},
+    {"cupStatus", 293, 2}, {"cupGoalMinute", 295, 120}, {"firstLegGoals", 415, 2},
+    {"wins", 417, 2}, {"draws", 419, 2}, {"defeats", 421, 2}, {"goalsFor", 423, 2},
+    {"goalsAgainst", 425, 2}, {"points", 427, 2}, {"coach", 429, 2}, {"matchGoals", 431, 2},
+    {"reserved", 433, 12}, {"reserved", 445, 6}, {"seasonsInDivision", 451, 16},
+    {"bestPosition", 467, 16}, {"championships", 483, 16}, {"cupOpponent", 499, 8},
+    {"cupHistory", 507, 72}, {"roundGoalsFor", 579, 28}, {"roundGoalsAgainst", 607, 28},
+    {"form", 635, 5}, {"scorerTable", 640, 200}, {"reserved", 840, 13},
+};
+const LayoutRow kGateLayout[] = {
+    {"opponentName", 0, 15}, {"matchKind", 15, 1}, {"spectators", 16, 4}, {"receipts", 20, 4},
+    {"ticketPrice", 24, 2},
+};
+const LayoutRow kPlayerLayout[] = {
+    {"name", 0, 17}, {"nationality", 17, 4}, {"strength", 21, 2}, {"salary", 23, 2},
+    {"holdCount", 25, 2}, {"lockRounds", 27, 2}, {"onPitch", 29, 1}, {"position", 30, 3},
+    {"seasonGoals", 33, 2}, {"scorerRank", 35, 2}, {"finishing", 37, 6},
+};
+const LayoutRow kCoachLayout[] = {
+    {"name", 0, 17}, {"human", 17, 1}, {"gamesCoached", 18, 2}, {"merit", 20, 6}, {"reserved", 26, 1},
+};
+const LayoutRow kTransferLayout[] = {
+    {"player", 0, 2}, {"strength", 2, 2}, {"fromTeam", 4, 15}, {"toTeam", 19, 15},
+    {"price", 34, 4}, {"reserved", 38, 6},
+};
+const LayoutRow kHonourLayout[] = {{"teamName", 0, 256}, {"coach", 256, 2}};
+
+template <int N>
+void expectLayout(const char* record, const RecordFields& derived, const LayoutRow (&table)[N], int size) {
+    SCOPED_TRACE(record);
+    ASSERT_EQ(derived.count, N);
+    for (int i = 0; i < N; ++i) {
+        EXPECT_EQ(derived.fields[i].offset, table[i].offset) << table[i].field;
+        EXPECT_EQ(derived.fields[i].bytes, table[i].bytes) << table[i].field;
+    }
+    EXPECT_EQ(derived.totalBytes, size);
+}
+
+TEST(RecordCodecTest, TheWalkOfFieldSizesGivesTheLayoutsOffsets) {
+    expectLayout("Team", fieldsOfTeam(), kTeamLayout, kTeamBytes);
+    expectLayout("GateRecord", fieldsOfGateRecord(), kGateLayout, kGateRecordBytes);
+    expectLayout("Player", fieldsOfPlayer(), kPlayerLayout, kPlayerBytes);
+    expectLayout("Coach", fieldsOfCoach(), kCoachLayout, kCoachBytes);
+    expectLayout("TransferRecord", fieldsOfTransferRecord(), kTransferLayout, kTransferRecordBytes);
+    expectLayout("HonourRecord", fieldsOfHonourRecord(), kHonourLayout, kHonourRecordBytes);
 }
 
 TEST(RecordCodecTest, TeamFieldsSitAtTheirOffsets) {

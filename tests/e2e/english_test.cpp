@@ -100,4 +100,16 @@ TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
     for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1 << " of " << path;
 }
 
+// The title's question in English takes Y for yes; the Portuguese S is no answer there.
+TEST(EnglishTest, TheQuestionsTakeYAndNotS) {
+    int status = -1;
+    const std::string out = runCommand(bolaroBinary() + " --data " + sourceDir() +
+                                           "/data --seed 1 --lang en --script - <<'EOF'\n\"s\" @screen \"y\" @screen\nEOF\n",
+                                       &status);
+    const std::vector<dumps::Dump> all = dumps::dumpsOf(out);
+    ASSERT_EQ(all.size(), 4u) << out;  // each screen dump with its attribute dump
+    EXPECT_EQ(all[0].text(1, 25, 24), "Continue a saved game?  ");  // "s" left it asking
+    EXPECT_EQ(all[2].text(33, 3, 15), "CONTINUE A GAME");
+}
+
 }  // namespace

@@ -6,7 +6,8 @@
 #                          the source shows (a test of make test)
 # A text is a "..."_cp literal (or "..."_pt, in a constant table); xgettext does not know that form, so the sources are copied with
 # each such literal written _cp("...") (on the same line) and read with --keyword=_cp. Texts
-# without a letter (frames, digits, blanks) are the same in every language and left out.
+# without a letter (frames, digits, blanks, the empty text) are the same in every language and
+# left out; a text a source no longer shows leaves the catalogues.
 set -e
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
@@ -16,7 +17,7 @@ extract() {
   find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$work/files"
   while read -r f; do
     mkdir -p "$work/tree/$(dirname "$f")"
-    sed 's/\("\([^"\\]\|\\.\)*"\)_\(cp\|pt\)\b/_cp(\1)/g' "$f" >"$work/tree/$f"
+    sed 's/\("\([^"\\]\|\\.\)\+"\)_\(cp\|pt\)\b/_cp(\1)/g' "$f" >"$work/tree/$f"
   done <"$work/files"
   (cd "$work/tree" && xgettext --language=C++ --from-code=UTF-8 --keyword=_cp --add-comments=TRANSLATORS \
      --sort-by-file --no-wrap --package-name=bolaro --msgid-bugs-address=- \
@@ -31,6 +32,7 @@ update)
   for lang in $(grep -v '^#' po/LINGUAS); do
     if [ -f "po/$lang.po" ]; then
       msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching "po/$lang.po" po/bolaro.pot
+      msgattrib --no-obsolete --no-wrap -o "po/$lang.po" "po/$lang.po"
     else
       msginit --no-translator --no-wrap --locale="$lang" -i po/bolaro.pot -o "po/$lang.po"
     fi

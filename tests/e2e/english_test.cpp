@@ -1,6 +1,6 @@
 // The game in English (--lang en): a seeded headless run from the title through the first cup
-// draw to the round table of round 1, compared with its golden file, with no Portuguese text of
-// the catalogue left on any of its screens.
+// draw to the round table of round 1, compared with its golden file, and three seasons, with no
+// Portuguese text of the catalogue left on any of their screens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,6 +43,23 @@ const dumps::Dump* firstShowing(const std::vector<dumps::Dump>& all, const std::
     return nullptr;
 }
 
+// No Portuguese text of the catalogue (of four letters or more, and unlike its English) on any
+// screen; names from the data files are no catalogue texts.
+void expectNoPortuguese(const std::vector<dumps::Dump>& all) {
+    const Catalogue& english = kCatalogues[0];
+    ASSERT_STREQ(english.code, "en");
+    for (int i = 0; i < english.count; ++i) {
+        const std::string portuguese = dumps::trimmed(english.entries[i].portuguese);
+        if (portuguese.size() < 4 || portuguese == dumps::trimmed(english.entries[i].translated)) continue;
+        if (portuguese.find('\r') != std::string::npos) continue;
+        for (const dumps::Dump& d : all) {
+            if (!d.shows(portuguese)) continue;
+            ADD_FAILURE() << d.heading << " shows \"" << portuguese << "\" (" << english.entries[i].place << ")";
+            break;
+        }
+    }
+}
+
 TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
     const std::vector<dumps::Dump> all = englishRun();
     ASSERT_GE(all.size(), 4u);
@@ -65,18 +82,7 @@ TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
     EXPECT_EQ(table->text(3, 2, 76), std::string(25, ' ') + "LEAGUE TABLE    1st ROUND" + std::string(26, ' '));
     EXPECT_EQ(table->text(2, 5, 11) + table->text(41, 15, 11), "┌DIVISION 1┌DIVISION 4");
 
-    // No Portuguese text of the catalogue (of four letters or more, and unlike its English)
-    // on any screen; names from the data files are no catalogue texts.
-    const Catalogue& english = kCatalogues[0];
-    ASSERT_STREQ(english.code, "en");
-    for (int i = 0; i < english.count; ++i) {
-        const std::string portuguese = dumps::trimmed(english.entries[i].portuguese);
-        if (portuguese.size() < 4 || portuguese == dumps::trimmed(english.entries[i].translated)) continue;
-        if (portuguese.find('\r') != std::string::npos) continue;
-        for (const dumps::Dump& d : all)
-            EXPECT_FALSE(d.shows(portuguese)) << d.heading << " shows \"" << portuguese << "\" ("
-                                              << english.entries[i].place << ")";
-    }
+    expectNoPortuguese(all);
 
     std::vector<std::string> lines;
     for (const dumps::Dump& d : all) {
@@ -98,6 +104,23 @@ TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
     for (std::string line; std::getline(in, line);) expected.push_back(line);
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1 << " of " << path;
+}
+
+// Three whole seasons of the guide's coach (docs/pictures/season.keys: the strongest eleven,
+// no offers, every raise refused with N), every screen before a wait of a second or more: the
+// office, the live rounds, the cup days and draws, the season's end, the sackings.
+TEST(EnglishTest, ThreeSeasonsShowNoPortugueseText) {
+    int status = -1;
+    const std::string out = runCommand(bolaroBinary() + " --data " + sourceDir() + "/data --seed 3 --lang en --script " +
+                                           sourceDir() + "/docs/pictures/season.keys --trace-waits 1000",
+                                       &status);
+    EXPECT_EQ(status, 0);
+    const std::vector<dumps::Dump> all = dumps::dumpsOf(out);
+    ASSERT_GT(all.size(), 5000u);
+    EXPECT_NE(firstShowing(all, "COACHES SACKED"), nullptr);
+    EXPECT_NE(firstShowing(all, "CUP FINAL"), nullptr);
+    EXPECT_NE(firstShowing(all, "LEAGUE TABLE    14th ROUND"), nullptr);
+    expectNoPortuguese(all);
 }
 
 // The title's question in English takes Y for yes; the Portuguese S is no answer there.

@@ -265,7 +265,10 @@ std::string cupRoundHeading(int ties, int leg) {
     if (r == 0) return std::string();
     const CupRound& round = cupRoundAt(r);
     if (r == kCupRoundCount) return text(translate(round.name));  // the final is a single match
-    return text(translate(round.name)) + text(round.headingGap) + text(leg == 1 ? "1ª MAO)"_cp : "2ª MAO)"_cp);
+    // The Portuguese headings keep their own spacing (two blanks after "QUARTOS DE FINAL"); a
+    // translation is written with one.
+    const TextView gap = currentLanguage() == 0 ? round.headingGap : " ("_pt;
+    return text(translate(round.name)) + text(gap) + text(leg == 1 ? "1ª MAO)"_cp : "2ª MAO)"_cp);
 }
 
 void takeCupGates() {

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what the build needs (and, with "po", what make po needs; and, with "test", what the tests need; with "fuzz", clang for
+# Installs what the build and make po need (and, with "test", what the tests need; with "fuzz", clang for
 # the fuzzers; with "web", Emscripten for the web page; with "web-test", Chromium, Node.js and
 # npm for its tests) when it is missing.
 # As root it uses apt-get; otherwise it says exactly what to install.

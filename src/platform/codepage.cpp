@@ -2,51 +2,46 @@
 #include "platform/codepage.h"
 
 namespace {
+
 bool useCp860 = false;
-}
 
-void setDisplayCp860(bool on) { useCp860 = on; }
+using GlyphTable = std::array<char32_t, 256>;
 
-char32_t displayGlyph(std::uint8_t byte) { return useCp860 ? kCp860Glyphs[byte] : kCp437Glyphs[byte]; }
-
-int displayByteOf(char32_t cp) {
+// The byte of a table whose glyph is cp, by the same rule as the compile-time literals: ASCII
+// stands for itself, then the bytes 80..FF, then the control bytes' glyphs; -1 for none.
+int byteIn(const GlyphTable& glyphs, char32_t cp) {
     if (cp < 0x80) return static_cast<int>(cp);
     for (int b = 0x80; b < 256; ++b)
-        if (displayGlyph(static_cast<std::uint8_t>(b)) == cp) return b;
+        if (glyphs[b] == cp) return b;
     for (int b = 1; b < 32; ++b)
-        if (displayGlyph(static_cast<std::uint8_t>(b)) == cp) return b;
-    // A Portuguese letter the PC table lacks ("ã", "Õ", "Í") is kept as its byte of the
-    // Portuguese page, the page the game's own texts are written in: a typed "João" is stored
-    // as the game stores its "NÃO", and shows as the game's texts show.
-    for (int b = 0x80; b < 256; ++b)
-        if (kCp860Glyphs[b] == cp) return b;
+        if (glyphs[b] == cp) return b;
     return -1;
 }
 
-namespace {
+const GlyphTable& displayTable() { return useCp860 ? kCp860Glyphs : kCp437Glyphs; }
+
+int cp437ByteOf(char32_t cp) { return byteIn(kCp437Glyphs, cp); }
+int cp860ByteOf(char32_t cp) { return byteIn(kCp860Glyphs, cp); }
 
 // The least code point written with 1, 2 or 3 continuation bytes.
 constexpr char32_t kLeastOfLength[4] = {0, 0x80, 0x800, 0x10000};
 
-// The CP437 byte for a code point, by the same rule as the compile-time literals.
-int cp437ByteOf(char32_t cp) {
-    if (cp < 0x80) return static_cast<int>(cp);
-    for (int b = 0x80; b < 256; ++b)
-        if (kCp437Glyphs[b] == cp) return b;
-    for (int b = 1; b < 32; ++b)
-        if (kCp437Glyphs[b] == cp) return b;
-    return -1;
+}  // namespace
+
+void setDisplayCp860(bool on) { useCp860 = on; }
+
+char32_t displayGlyph(std::uint8_t byte) { return displayTable()[byte]; }
+
+int displayByteOf(char32_t cp) {
+    const int shown = byteIn(displayTable(), cp);
+    if (shown >= 0) return shown;
+    // A Portuguese letter the PC table lacks ("ã", "Õ", "Í") is kept as its byte of the
+    // Portuguese page, the page the game's own texts are written in: a typed "João" is stored
+    // as the game stores its "NÃO", and shows as the game's texts show.
+    return cp860ByteOf(cp);
 }
 
-// The code page 860 byte for a code point, by the same rule.
-int cp860ByteOf(char32_t cp) {
-    if (cp < 0x80) return static_cast<int>(cp);
-    for (int b = 0x80; b < 256; ++b)
-        if (kCp860Glyphs[b] == cp) return b;
-    for (int b = 1; b < 32; ++b)
-        if (kCp860Glyphs[b] == cp) return b;
-    return -1;
-}
+namespace {
 
 // UTF-8 to bytes through byteOf (a code point's byte, or -1); '?' and false for what it has no
 // byte for, and for what is no UTF-8.

@@ -3,13 +3,12 @@
 // Portuguese text of the catalogue left on any of their screens.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/dumps.h"
+#include "e2e/golden_file.h"
 #include "platform/language.h"
 #include "test_support.h"
 
@@ -89,21 +88,7 @@ TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
         lines.push_back(d.heading);
         lines.insert(lines.end(), d.rows.begin(), d.rows.end());
     }
-    const std::string path = sourceDir() + "/tests/e2e/golden/english_round1_seed1.txt";
-    const char* update = std::getenv("BOLARO_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "not written: " << path << " fails its checks";
-        std::ofstream out(path, std::ios::binary);
-        for (const std::string& line : lines) out << line << '\n';
-        ASSERT_TRUE(out.good()) << "cannot write " << path;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "no golden file " << path << " (BOLARO_UPDATE_GOLDEN=1 writes it)";
-    std::vector<std::string> expected;
-    for (std::string line; std::getline(in, line);) expected.push_back(line);
-    ASSERT_EQ(lines.size(), expected.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1 << " of " << path;
+    golden::compareWithGolden("english_round1_seed1", lines, golden::Layout::Lines);
 }
 
 // Three whole seasons of the guide's coach (docs/pictures/season.keys: the strongest eleven,

@@ -3,14 +3,12 @@
 // attribute lines when the case has them). Each case also checks a few positions by hand, so a
 // failing golden says what broke. BOLARO_UPDATE_GOLDEN=1 writes the files from the run instead of
 // comparing; the position checks still run, so a wrong screen cannot be blessed unnoticed.
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "e2e/dumps.h"
+#include "e2e/golden_file.h"
 #include "test_support.h"
 
 namespace {
@@ -89,48 +87,6 @@ std::string headingsOf(const Dumps& dumps) {
     std::string all;
     for (const dumps::Dump& d : dumps) all += d.heading + "\n";
     return all;
-}
-
-// The 1-based column where two golden lines part (a cell of 2 hex digits on an attribute line).
-int firstDifferentColumn(const std::string& expected, const std::string& actual, bool attrLine) {
-    const std::string a = attrLine ? expected : toCp437(expected);
-    const std::string b = attrLine ? actual : toCp437(actual);
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    return attrLine ? static_cast<int>(i / 2) + 1 : static_cast<int>(i) + 1;
-}
-
-void compareWithGolden(const std::string& name, const std::vector<std::string>& actual) {
-    const std::string path = sourceDir() + "/tests/e2e/golden/" + name + ".txt";
-    const char* update = std::getenv("BOLARO_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "not written: " << path << " fails its position checks";
-        std::ofstream out(path, std::ios::binary);
-        for (const std::string& line : actual) out << line << '\n';
-        ASSERT_TRUE(out.good()) << "cannot write " << path;
-        std::printf("[  GOLDEN  ] wrote %s\n", path.c_str());
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "no golden file " << path << " (BOLARO_UPDATE_GOLDEN=1 writes it)";
-    std::vector<std::string> expected;
-    for (std::string line; std::getline(in, line);) expected.push_back(line);
-
-    int differing = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
-        const std::string e = i < expected.size() ? expected[i] : "(no line)";
-        const std::string a = i < actual.size() ? actual[i] : "(no line)";
-        if (e != a && differing++ == 0) first = i;
-    }
-    if (differing == 0) return;
-    const bool attrLine = first >= 25;
-    const std::string e = first < expected.size() ? expected[first] : "(no line)";
-    const std::string a = first < actual.size() ? actual[first] : "(no line)";
-    ADD_FAILURE() << name << ": " << differing << " line(s) differ from " << path << "; the first is "
-                  << (attrLine ? "attribute row " : "screen row ") << first % 25 + 1 << ", from column "
-                  << firstDifferentColumn(e, a, attrLine) << "\n  expected: |" << e << "|\n  actual:   |" << a
-                  << "|\n(after a deliberate change of the screen, BOLARO_UPDATE_GOLDEN=1 rewrites the goldens)";
 }
 
 // The rows of the live screen that hold a match: four per division, between the separators.
@@ -281,7 +237,7 @@ TEST_P(GoldenTest, MatchesItsGoldenScreen) {
 
     std::vector<std::string> lines = *screen;
     if (attrs != nullptr) lines.insert(lines.end(), attrs->begin(), attrs->end());
-    compareWithGolden(c.name, lines);
+    golden::compareWithGolden(c.name, lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenTest, ::testing::ValuesIn(kCases),

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "core/game_state.h"
 #include "core/office_state.h"
@@ -135,4 +137,11 @@ std::vector<unsigned char> stateBytes() {
     std::memcpy(bytes.data(), &game, sizeof game);
     std::memcpy(bytes.data() + sizeof game, &office, sizeof office);
     return bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

@@ -55,6 +55,8 @@ std::vector<std::string> splitLines(const std::string& text);
 
 // Runs a shell command, returns its standard output; status receives the exit code.
 std::string runCommand(const std::string& command, int* status = nullptr);
+// The whole of a file, byte for byte; "" when there is none.
+std::string readFile(const std::string& path);
 // Path of the built game and of the source tree.
 std::string bolaroBinary();
 std::string sourceDir();

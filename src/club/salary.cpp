@@ -131,7 +131,7 @@ void haggle(int club, int player, std::int32_t demand) {
     writeText(" Exijo um minimo de "_cp);
     writeNumber(counter);
     writeLine("."_cp);
-    if (game.teams[club].squadCount == kSmallestSellingSquad - 1) {
+    if (game.teams[club].squadCount == kSmallestSquad) {
         forceCounter(p, counter, " Como só tem 14 jogadores"_cp);
         return;
     }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSmallestSquad = 14;        // no sale leaves fewer
 constexpr int kFewestSupporters = 4000;   // the drift's lowest target (slot 32 in eighth place)
 constexpr int kMostSupporters = 63999;    // its highest (slot 1 first, the random part at most)
 constexpr int kScorerListLength = 99;

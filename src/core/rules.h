@@ -144,6 +144,8 @@ inline constexpr int kMaxForeigners = 4;
 // (auctions, forced sales, the office's sale, the salary talks); a club of kFullSquadForBuying
 // players is not asked to buy.
 inline constexpr int kSmallestSellingSquad = 15;
+// So no squad is ever smaller than this: the line-ups, the sales and a loaded game count on it.
+inline constexpr int kSmallestSquad = kSmallestSellingSquad - 1;
 inline constexpr int kFullSquadForBuying = 18;
 // Salaries set by the market or by negotiation are multiples of 100 within these bounds.
 inline constexpr std::int32_t kLowestSalary = 100;

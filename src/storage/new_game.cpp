@@ -219,7 +219,5 @@ void startGame() {
         return;
     }
     enterHumanCoaches();
-    bool anyHuman = false;
-    for (int c = 1; c <= kCoachCount; ++c) anyHuman = anyHuman || game.coaches[c].human != 0;
-    if (!anyHuman) hostSetNoMoreKeys();  // the computer plays every club: no key is asked again
+    if (!anyHumanCoach()) hostSetNoMoreKeys();  // the computer plays every club: no key is asked again
 }

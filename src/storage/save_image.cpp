@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/rules.h"
 #include "storage/real48.h"
 #include "storage/record_codec.h"
 
@@ -30,8 +31,6 @@ constexpr int kCupDrawRecordsFrom = 61;    // cup draw entries 1..32 in records 
 constexpr int kCupDrawEntries = 32;
 constexpr int kChampionRecordsFrom = 1;    // league champions 1..20 in records 1..20
 constexpr int kCupWinnerRecordsFrom = 21;  // cup winners 1..20 in records 21..40
-
-constexpr int kSmallestSquad = 14;         // the market leaves no squad smaller: line-ups and sales count on it
 
 // Puts the slices of the state into the record buffer.
 struct SliceWriter {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -305,7 +306,5 @@ bool loadGame() {
 }
 
 void autoSaveGame() {
-    bool anyHuman = false;
-    for (int c = 1; c <= kCoachCount; ++c) anyHuman = anyHuman || game.coaches[c].human != 0;
-    if (anyHuman) writeSavedGame(kAutoSaveName);
+    if (anyHumanCoach()) writeSavedGame(kAutoSaveName);
 }

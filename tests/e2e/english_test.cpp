@@ -64,11 +64,7 @@ TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
     ASSERT_GE(all.size(), 4u);
     for (const dumps::Dump& d : all) ASSERT_EQ(d.rows.size(), 25u) << d.heading;
 
-    const dumps::Dump* title = nullptr;
-    for (const dumps::Dump& d : all)
-        if (d.heading == "--- screen 1 ---") title = &d;
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(1, 25, 24), "Continue a saved game?  ");
+    EXPECT_EQ(dumps::screen(all, "1").text(1, 25, 24), "Continue a saved game?  ");
     const dumps::Dump* draw = firstShowing(all, "THE CUP DRAW");
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->text(34, 2, 12), "THE CUP DRAW");  // centred in the box as the Portuguese is

@@ -17,13 +17,7 @@ namespace tmux_session {
 
 using namespace std::chrono_literals;
 
-// The whole text of a file, "" when there is none.
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::readFile;  // test_support's, for the tests that name it through this session
 
 // Row 1..25 of a captured screen, "" past its end.
 inline std::string rowOf(const std::string& capture, int row) {

@@ -65,7 +65,7 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
         }
         // The second game of this one loads what the first saved.
         if (file.name == "save_then_load") {
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(game.lastSaveName.chars), game.lastSaveName.used()), "JOGO");
+            EXPECT_TRUE(game.lastSaveName.equals("JOGO"_cp)) << file.name;
         }
         bool plays = file.name != "quit_at_the_first_office";
         EXPECT_EQ(fuzz_game::run().checks, plays ? fuzz_game::kChecksToPlay : 0) << file.name;

@@ -79,15 +79,13 @@ inline std::vector<std::string> split(const std::uint8_t* data, std::size_t size
     std::string input(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> parts;
     std::size_t from = 0;
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < 3; ++k) {
         std::size_t at = input.find(kSeparator, from);
         if (at == std::string::npos) break;
         parts.push_back(input.substr(from, at - from));
         from = at + std::string(kSeparator).size();
     }
-    std::size_t second = input.find(kSeparator, from);
-    parts.push_back(input.substr(from, second == std::string::npos ? std::string::npos : second - from));
-    parts.push_back(second == std::string::npos ? std::string() : input.substr(second + std::string(kSeparator).size()));
+    parts.push_back(input.substr(from));  // the last part keeps any further separators
     while (parts.size() < 4) parts.emplace_back();
     return parts;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "storage/save_image.h"
 
 namespace fuzz_saved_game {
@@ -63,7 +64,7 @@ inline std::string rangeFault(const GameState& s) {
     for (int t = 1; t <= kTeamCount; ++t) {
         const Team& team = s.teams[t];
         if (team.coach < 1 || team.coach > kCoachCount) return "an accepted club has a coach out of range";
-        if (team.squadCount < 14 || team.squadCount > kMaxSquad) return "an accepted squad is too small or too big";
+        if (team.squadCount < kSmallestSquad || team.squadCount > kMaxSquad) return "an accepted squad is too small or too big";
         for (int k = 1; k <= team.squadCount; ++k)
             if (team.squad[k] < 1 || team.squad[k] > kPlayerCount) return "an accepted squad names a player out of range";
         if (team.name.length > 14 || team.standCount < 1 || team.standCount > kMaxStands)

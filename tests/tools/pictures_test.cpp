@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string python(const std::string& tool, const std::string& arguments, int& status) {
     return runCommand("python3 '" + sourceDir() + "/tools/" + tool + "' " + arguments + " 2>&1", &status);
 }

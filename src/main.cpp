@@ -11,7 +11,6 @@
 #include "platform/codepage.h"
 #include "platform/decimal_text.h"
 #include "platform/files.h"
-#include "platform/headless_presenter.h"
 #include "platform/host.h"
 #include "platform/language.h"
 #include "platform/random.h"
@@ -97,14 +96,14 @@ int main(int argc, char** argv) {
         std::string problem = dataOptionProblem(options.dataDir);
         if (!problem.empty()) exitWithMessage(kStatusUsage, problem + "\n" + usageLine());
     }
-    setDataDirectory(chooseDataDirectory(options.dataDir));
+    const std::string dataDirectory = chooseDataDirectory(options.dataDir);
+    setDataDirectory(dataDirectory);
 
     if (options.checkData) runDataCheck(options);
     if (options.keyTest) runKeys();
-    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, chooseDataDirectory(options.dataDir));
+    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory);
     if (!options.scriptPath.empty()) {
-        hostStartHeadlessScript(options.scriptPath, options.traceWaitsMs);
-        headlessSetTraceAttrs(options.traceAttrs);
+        hostStartHeadlessScript(options.scriptPath, options.traceWaitsMs, options.traceAttrs);
     } else {
 #ifdef __EMSCRIPTEN__
         hostStartWeb();  // the web build's page is the player's screen

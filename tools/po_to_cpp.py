@@ -31,13 +31,11 @@ def main():
     for lang in languages:
         catalogue = polib.pofile(os.path.join(po_dir, lang + ".po"))
         lines.append("static const CatalogueEntry k_%s[] = {" % lang)
-        count = 0
-        for entry in catalogue.translated_entries():
-            if entry.obsolete:
-                continue
+        entries = catalogue.translated_entries()  # neither obsolete nor fuzzy ones
+        count = len(entries)
+        for entry in entries:
             place = "%s:%s" % entry.occurrences[0] if entry.occurrences else ""
             lines.append("    {%s, %s, %s}," % (c_string(entry.msgid), c_string(entry.msgstr), c_string(place)))
-            count += 1
         if count == 0:
             lines.append("    {\"\", \"\", \"\"},")
         lines.append("};")

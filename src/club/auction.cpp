@@ -97,7 +97,7 @@ std::int32_t minimumSalaryFor(int seller, int player, SquadBook& book) {
     std::int64_t rate = strengths > 0 ? reference.wages / strengths : 0;
     // 70% in reals, truncated: 2750 x 4 x 0.7 is 7699.99..., which rounds down to 7600.
     std::int64_t minimum = static_cast<std::int64_t>(static_cast<double>(rate * game.players[player].strength) * 0.7);
-    minimum = minimum / 100 * 100;
+    minimum = roundDownToHundreds(minimum);
     if (!isHuman(seller) && game.teams[seller].money < 0) minimum = minimum / 150 * 100;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(minimum, kLowestSalary, kHighestSalary));
 }

@@ -10,6 +10,7 @@
 #include "club/squad_sums.h"
 #include "club/stadium.h"
 #include "core/game_state.h"
+#include "core/money.h"
 #include "core/rules.h"
 #include "match/lineup.h"
 #include "platform/random.h"
@@ -105,13 +106,14 @@ void reviewSalary(int club, SquadBook& book) {
     int player = pickPlayerForReview(team);
     if (player == 0) return;
     Player& p = game.players[player];
-    std::int32_t own = salaryPerStrength(sumsOf(book, club)) * p.strength;
+    const SquadSums& ownSums = sumsOf(book, club);
+    std::int32_t own = salaryPerStrength(ownSums) * p.strength;
     std::int32_t other = salaryPerStrength(sumsOf(book, randomClubOfDivision(divisionOf(club)))) * p.strength;
     std::int32_t salary = (own + other) / 2;
-    std::int32_t wages = sumsOf(book, club).wages;
+    std::int32_t wages = ownSums.wages;
     if (team.money < wages) salary = salary * 8 / 10;
     if (team.money > 5 * static_cast<std::int64_t>(wages)) salary = salary * 11 / 10;
-    salary = std::clamp(salary / 100 * 100, kLowestSalary, kHighestSalary);
+    salary = std::clamp(roundDownToHundreds(salary), kLowestSalary, kHighestSalary);
     setSalary(book, club, player, salary);
     p.lockRounds = kLockLong;
 }

@@ -21,7 +21,6 @@ constexpr int kScorerColumn = 50;
 constexpr int kGateColumn = 72;
 constexpr int kTimeBarRow = 25;
 constexpr int kTimeBarLength = 44;
-constexpr int kHalfTime = kLeagueHalfTime;
 constexpr int kMinuteWaitMs = 300;  // each minute waits twice
 
 // Match k of division d in listing order: rows 5-8, 10-13, 15-18, 20-23.
@@ -65,7 +64,7 @@ void showLeagueGoal(const LeagueGoal& goal) {
 
 // The bar loses one block per minute from the right; the marker blinks where it ends.
 void tickTimeMarker(int minute) {
-    int column = minute < kHalfTime ? 46 - minute : 91 - minute;
+    int column = minute < kLeagueHalfTime ? 46 - minute : 91 - minute;
     gotoXY(column, kTimeBarRow);
     writeText("▌"_cp);
     waitMs(kMinuteWaitMs);

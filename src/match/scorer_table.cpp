@@ -142,10 +142,7 @@ void redrawGoalkeeperScorer(int team) {
 
 int drawScorer(int team) {
     const Team& club = game.teams[team];
-    // A built table holds its first share or ticket at entry 1, or else only the goalkeeper's
-    // entry: the walk over the rest is for a table that came some other way.
-    const bool anyEntry = club.scorerTable[1] != 0 || club.scorerTable[kGoalkeeperEntry] != 0 ||
-                          std::any_of(club.scorerTable.items, club.scorerTable.items + club.scorerTable.size(),
+    const bool anyEntry = std::any_of(club.scorerTable.items, club.scorerTable.items + club.scorerTable.size(),
                                       [](std::int16_t entry) { return entry != 0; });
     // An empty table would never yield a name: the goal stands without a scorer.
     if (!anyEntry) return 0;

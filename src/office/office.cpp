@@ -252,21 +252,21 @@ void drawFinancesPanel(int club, char matchKind) {
 
 void writeCupMatch(int club, int opponent) {
     const int round = game.currentRound;
+    const CupDate* date = cupDateAfter(round);
     gotoXY(27, 22);
     writeOrdinal(divisionOf(opponent), "ª DIV"_cp);
-    if (isSecondLegRound(round)) {
+    if (date != nullptr && date->leg == 2) {
         gotoXY(42, 24);
         writeNumber(game.teams[club].firstLegGoals);
         writeText(":"_cp);
         writeNumber(game.teams[opponent].firstLegGoals);
     }
     gotoXY(3, 24);
-    const CupDate* date = cupDateAfter(round);
-    if (date != nullptr) {
-        writeText(translate(cupRoundAt(date->cupRound).name));
-        if (!isFinal(*date)) writeText("   "_cp);
-    }
-    if (date != nullptr && date->leg == 1 && !isFinal(*date)) writeText(" (1ª MAO)"_cp);
+    const bool final = date != nullptr && isFinal(*date);
+    if (date != nullptr) writeText(translate(cupRoundAt(date->cupRound).name));
+    if (final) return;
+    if (date != nullptr) writeText("   "_cp);
+    if (date != nullptr && date->leg == 1) writeText(" (1ª MAO)"_cp);
     else if (round < kRoundsPerSeason) writeText(" (2ª MAO)"_cp);
 }
 

@@ -112,14 +112,18 @@ void appendUtf8(char32_t cp, std::string& out) {
     }
 }
 
-std::string cp437ToUtf8(const std::uint8_t* bytes, int length) {
+namespace {
+
+std::string utf8Through(const GlyphTable& glyphs, const std::uint8_t* bytes, int length) {
     std::string out;
-    for (int i = 0; i < length; ++i) appendUtf8(kCp437Glyphs[bytes[i]], out);
+    for (int i = 0; i < length; ++i) appendUtf8(glyphs[bytes[i]], out);
     return out;
 }
 
+}  // namespace
+
+std::string cp437ToUtf8(const std::uint8_t* bytes, int length) { return utf8Through(kCp437Glyphs, bytes, length); }
+
 std::string cp437ToDisplayUtf8(const std::uint8_t* bytes, int length) {
-    std::string out;
-    for (int i = 0; i < length; ++i) appendUtf8(displayGlyph(bytes[i]), out);
-    return out;
+    return utf8Through(displayTable(), bytes, length);
 }

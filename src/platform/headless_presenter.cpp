@@ -90,18 +90,21 @@ PresenterStatus deliverNextKey() {
     }
 }
 
-void startWith(std::FILE* script, long traceWaitsMs, bool simulation) {
+void startWith(std::FILE* script, long traceWaitsMs, bool traceAttrs, bool simulation) {
     hs = HeadlessState{};
     hs.script = scriptSourceOfFile(script);
     hs.traceWaitsMs = traceWaitsMs;
+    hs.traceAttrs = traceAttrs;
     hs.simulation = simulation;
 }
 
 }  // namespace
 
-void headlessStart(std::FILE* script, long traceWaitsMs) { startWith(script, traceWaitsMs, false); }
+void headlessStart(std::FILE* script, long traceWaitsMs, bool traceAttrs) {
+    startWith(script, traceWaitsMs, traceAttrs, false);
+}
 
-void headlessStartSimulation(std::FILE* answers) { startWith(answers, 0, true); }
+void headlessStartSimulation(std::FILE* answers) { startWith(answers, 0, false, true); }
 
 void headlessReset() { hs = HeadlessState{}; }
 
@@ -134,8 +137,6 @@ PresenterStatus headlessBeforeWait(long ms) {
 }
 
 void headlessSetNoMoreKeys() { hs.noMoreKeys = true; }
-
-void headlessSetTraceAttrs(bool on) { hs.traceAttrs = on; }
 
 void headlessFinalDump() {
     if (hs.simulation || hs.finalDumpWritten) return;

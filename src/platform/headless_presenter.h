@@ -7,8 +7,10 @@
 
 #include "platform/presenter_status.h"
 
-// A script run: tokens from script, dumps before waits >= traceWaitsMs (0 = no tracing).
-void headlessStart(std::FILE* script, long traceWaitsMs);
+// A script run: tokens from script, dumps before waits >= traceWaitsMs (0 = no tracing), each
+// followed by its attribute dump "--- attrs wait K ---" when traceAttrs (--trace-attrs: the
+// colours of the screens shown only during pauses, for the guide's pictures).
+void headlessStart(std::FILE* script, long traceWaitsMs, bool traceAttrs = false);
 // A --simulate run: the start-up answers come from answers; no dumps at all. Should the game
 // ask for a key once the answers are used up, a message goes to standard error and the
 // program ends with status 1, because nobody is there to answer.
@@ -19,9 +21,6 @@ PresenterStatus headlessPollKey();     // the same: a person answers when the pr
 // written now, its keys unused) and ScriptEnded at its end.
 PresenterStatus headlessBeforeWait(long ms);
 void headlessSetNoMoreKeys();
-// --trace-attrs: each traced wait's screen dump followed by "--- attrs wait K ---", the colours
-// of that same moment (the guide's pictures of the screens shown only during pauses).
-void headlessSetTraceAttrs(bool on);
 void headlessFinalDump();             // "--- screen end ---" and its attributes, written once
 // No script, no dumps written, output to standard output (between tests).
 void headlessReset();

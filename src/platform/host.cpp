@@ -75,18 +75,18 @@ void hostStartForTests() {
     consoleSetAudience(ConsoleAudience::EveryStep);
 }
 
-void hostStartHeadless(std::FILE* script, long traceWaitsMs) {
+void hostStartHeadless(std::FILE* script, long traceWaitsMs, bool traceAttrs) {
     mode = HostMode::Headless;
     clockUseVirtual(kNoon);
     consoleSetAudience(ConsoleAudience::Dumps);
-    headlessStart(script, traceWaitsMs);
+    headlessStart(script, traceWaitsMs, traceAttrs);
 }
 
-void hostStartHeadlessScript(const std::string& path, long traceWaitsMs) {
+void hostStartHeadlessScript(const std::string& path, long traceWaitsMs, bool traceAttrs) {
     std::FILE* script = path == "-" ? stdin : std::fopen(path.c_str(), "r");
     if (script == nullptr)
         exitWithMessage(kStatusScriptError, "cannot open the script " + path + ": " + std::strerror(errno));
-    hostStartHeadless(script, traceWaitsMs);
+    hostStartHeadless(script, traceWaitsMs, traceAttrs);
 }
 
 void hostStartSimulation(std::FILE* answers) {

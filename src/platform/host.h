@@ -21,9 +21,9 @@ HostMode hostMode();
 void hostStartForTests();
 // Headless: script from a stream (standard input or a file), dumps before waits >= traceWaitsMs
 // (0 = no tracing).
-void hostStartHeadless(std::FILE* script, long traceWaitsMs);
+void hostStartHeadless(std::FILE* script, long traceWaitsMs, bool traceAttrs = false);
 // The same from a path ("-" = standard input); a script that cannot be opened is a usage error.
-void hostStartHeadlessScript(const std::string& path, long traceWaitsMs);
+void hostStartHeadlessScript(const std::string& path, long traceWaitsMs, bool traceAttrs = false);
 // Headless for --simulate: the start-up answers from a stream, no dumps, virtual clock.
 void hostStartSimulation(std::FILE* answers);
 // The same with the answers given as script text.

@@ -38,28 +38,24 @@ const LookupTable& tableOf(int k) {
     return table;
 }
 
+// 0 for Portuguese, k for the catalogue k, -1 for a code no catalogue has.
+int languageOf(const std::string& code) {
+    if (code == "pt") return 0;
+    for (int k = 1; k <= kCatalogueCount; ++k)
+        if (code == kCatalogues[k - 1].code) return k;
+    return -1;
+}
+
 }  // namespace
 
 bool setLanguage(const std::string& code) {
-    if (code == "pt") {
-        language = 0;
-        return true;
-    }
-    for (int k = 1; k <= kCatalogueCount; ++k) {
-        if (code == kCatalogues[k - 1].code) {
-            language = k;
-            return true;
-        }
-    }
-    return false;
+    const int k = languageOf(code);
+    if (k < 0) return false;
+    language = k;
+    return true;
 }
 
-bool isLanguageCode(const std::string& code) {
-    if (code == "pt") return true;
-    for (int k = 1; k <= kCatalogueCount; ++k)
-        if (code == kCatalogues[k - 1].code) return true;
-    return false;
-}
+bool isLanguageCode(const std::string& code) { return languageOf(code) >= 0; }
 
 int currentLanguage() { return language; }
 

@@ -252,7 +252,8 @@ def render(text, attrs, title):
     return "\n".join(out) + "\n"
 
 
-def main(argv):
+def parse_args(argv):
+    """The options of a picture (which screen, which colours, the title) and the dumps file."""
     parser = argparse.ArgumentParser(description="Draw a headless screen dump as SVG.")
     parser.add_argument("dumps", nargs="?", help="the run's dumps (default: standard input)")
     group = parser.add_mutually_exclusive_group()
@@ -263,16 +264,25 @@ def main(argv):
                             "the first after that one that shows the next text)")
     parser.add_argument("--attrs", help="the label of the attribute dump")
     parser.add_argument("--title", default="Bolaro", help="the picture's title")
-    args = parser.parse_args(argv)
+    return parser.parse_args(argv)
+
+
+def svg_of(lines, args):
+    """The SVG of the screen args names among the dumps in lines; DumpError when it is not there."""
+    sections = read_sections(lines)
+    text_at, attrs_at = text_heading(sections, args)
+    text = parse_text(find_section(sections, text_at))
+    return render(text, parse_attrs(find_section(sections, attrs_at)), args.title)
+
+
+def main(argv):
+    args = parse_args(argv)
     try:
         if args.dumps:
             with open(args.dumps, encoding="utf-8") as f:
-                sections = read_sections(f)
+                svg = svg_of(f, args)
         else:
-            sections = read_sections(sys.stdin)
-        text_at, attrs_at = text_heading(sections, args)
-        text = parse_text(find_section(sections, text_at))
-        svg = render(text, parse_attrs(find_section(sections, attrs_at)), args.title)
+            svg = svg_of(sys.stdin, args)
     except (DumpError, OSError, UnicodeDecodeError) as e:
         print(f"dump_to_svg: {e}", file=sys.stderr)
         return 2

@@ -45,9 +45,8 @@ def header(path):
 SHOWN_DIRECTORY = "/home/treinador/jogos"
 
 
-def run_game(binary, data_dir, script, scratch):
-    """The dumps of one seeded run of the script in the directory scratch."""
-    fields = header(script)
+def run_game(binary, data_dir, script, fields, scratch):
+    """The dumps of one seeded run of the script (its header's fields) in the directory scratch."""
     options = shlex.split(fields.get("run", ""))
     if "--trace-waits" in options:
         options.append("--trace-attrs")  # the colours of the screens shown only during pauses
@@ -71,22 +70,16 @@ def make_picture(binary, data_dir, script, out_path):
     with tempfile.TemporaryDirectory(prefix="bolaro-pictures-") as scratch:
         scratch = os.path.realpath(scratch)
         if "before" in fields:
-            run_game(binary, data_dir, os.path.join(os.path.dirname(script), fields["before"]), scratch)
-        dumps = shown_as(run_game(binary, data_dir, script, scratch), scratch)
-    dump_file = out_path + ".dumps"
-    with open(dump_file, "w", encoding="utf-8") as f:
-        f.write(dumps)
-    draw = shlex.split(fields.get("draw", "")) + ["--title", fields.get("title", "Bolaro"), dump_file]
+            before = os.path.join(os.path.dirname(script), fields["before"])
+            run_game(binary, data_dir, before, header(before), scratch)
+        dumps = shown_as(run_game(binary, data_dir, script, fields, scratch), scratch)
+    draw = dump_to_svg.parse_args(shlex.split(fields.get("draw", "")) + ["--title", fields.get("title", "Bolaro")])
+    try:
+        svg = dump_to_svg.svg_of(dumps.splitlines(keepends=True), draw)
+    except dump_to_svg.DumpError as e:
+        raise RuntimeError(f"the screen to draw is not in the run's dumps: {e}") from e
     with open(out_path, "w", encoding="utf-8") as out:
-        saved, sys.stdout = sys.stdout, out
-        try:
-            status = dump_to_svg.main(draw)
-        finally:
-            sys.stdout = saved
-    os.remove(dump_file)
-    if status != 0:
-        os.remove(out_path)
-        raise RuntimeError("the screen to draw is not in the run's dumps")
+        out.write(svg)
 
 
 def main(argv):

@@ -1,5 +1,7 @@
-// The Ctrl+F prefix of both keyboards.
+// The Ctrl+F prefix of both keyboards, and the DOS key of a typed character.
 #include "platform/key_decoding.h"
+
+#include "platform/codepage.h"
 
 PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode) {
     if (prefix.stage == 0) {
@@ -23,4 +25,13 @@ PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode) 
     }
     prefix.stage = 0;
     return PrefixStep::Cancelled;
+}
+
+DosKey dosKeyOfCharacter(char32_t typed) {
+    if (typed == '\r' || typed == '\n') return DosKey{false, kKeyEnter};
+    if (typed == kKeyDelete || typed == kKeyBackspace) return DosKey{false, kKeyBackspace};
+    if (typed == 0) return {};  // Ctrl+Space: a lone 0 would read as the start of an extended key
+    int byte = displayByteOf(typed);
+    if (byte < 0) return {};
+    return DosKey{false, static_cast<std::uint8_t>(byte)};
 }

@@ -12,6 +12,11 @@ struct DosKey {
     int code = -1;          // the character code or the scan code; -1: nothing for the game
 };
 
+// The DOS key of a typed character (a Unicode code point): CR and LF are Enter, DEL is
+// Backspace, everything else the byte that shows as it on the screen (CP437, or code page 860
+// with --cp860, else a Portuguese letter's byte of code page 860); a character the screen cannot show gives nothing.
+DosKey dosKeyOfCharacter(char32_t typed);
+
 // The Ctrl+F prefix: Ctrl+F, then optionally s, c or a (Shift, Ctrl, Alt), then 1..9 or 0.
 struct FunctionKeyPrefix {
     int stage = 0;  // 0 idle, 1 right after Ctrl+F, else the first scan code of the chosen bank

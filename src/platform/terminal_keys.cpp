@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/codepage.h"
 
 namespace {
 
@@ -199,11 +198,3 @@ DosKey dosKeyOfKeyCode(int keyCode, FunctionKeyNumbering numbering) {
     }
 }
 
-DosKey dosKeyOfCharacter(char32_t typed) {
-    if (typed == '\r' || typed == '\n') return DosKey{false, kKeyEnter};
-    if (typed == kKeyDelete || typed == kKeyBackspace) return DosKey{false, kKeyBackspace};
-    if (typed == 0) return {};  // Ctrl+Space: a lone 0 would read as the start of an extended key
-    int byte = displayByteOf(typed);
-    if (byte < 0) return {};
-    return DosKey{false, static_cast<std::uint8_t>(byte)};
-}

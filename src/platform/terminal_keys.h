@@ -24,7 +24,3 @@ FunctionKeyNumbering terminalFunctionKeyNumbering();
 
 // The DOS key of a curses key code (KEY_F(n), KEY_UP, the codes taught above ...).
 DosKey dosKeyOfKeyCode(int keyCode, FunctionKeyNumbering numbering);
-// The DOS key of a typed character (a Unicode code point): CR and LF are Enter, DEL is
-// Backspace, everything else the byte that shows as it on the screen (CP437, or code page 860
-// with --cp860); a character the screen cannot show gives nothing.
-DosKey dosKeyOfCharacter(char32_t typed);

@@ -1,7 +1,6 @@
 // Browser key names to DOS keys.
 #include "platform/web_keys.h"
 
-#include "platform/codepage.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ WebKey webKeyOf(FunctionKeyPrefix& prefix, const std::string& key, int modifiers
         case PrefixStep::Complete: return WebKey{{true, scanCode}, false};
         case PrefixStep::Cancelled: return WebKey{{}, true};
     }
-    int byte = displayByteOf(typed);
-    if (byte <= 0) return {};
-    return WebKey{{false, byte}, false};
+    const DosKey character = dosKeyOfCharacter(typed);
+    if (character.code <= 0) return {};
+    return WebKey{character, false};
 }

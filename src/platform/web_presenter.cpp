@@ -39,21 +39,36 @@ namespace {
 constexpr double kAnimationStepMs = 2.5;  // a box's 40 opening steps, as in the terminal
 constexpr double kPollMs = 20;
 
+constexpr int kCells = kScreenWidth * kScreenHeight;
+
 struct WebState {
-    bool active = false;       // the page shows the game
-    std::string shown;         // the screen's HTML the page holds now
-    int beepsSounded = 0;      // the console's beeps that have been sounded
-    FunctionKeyPrefix prefix;  // a Ctrl+F function key being typed
+    bool active = false;             // the page shows the game
+    bool anyShown = false;           // the page holds a screen of the game
+    ConsoleCell shown[kCells] = {};  // the cells the page shows now
+    int shownCursor = -1;            // and the cell of its cursor
+    int beepsSounded = 0;            // the console's beeps that have been sounded
+    FunctionKeyPrefix prefix;        // a Ctrl+F function key being typed
 } state;
 
+bool sameCells(const ConsoleCell* a, const ConsoleCell* b) {
+    return std::equal(a, a + kCells, b, [](const ConsoleCell& x, const ConsoleCell& y) {
+        return x.character == y.character && x.attribute == y.attribute;
+    });
+}
+
+// The page is given the screen only when a cell or the cursor changed since it was last given
+// one: the idle polls of a waiting screen build no page text at all.
 void present() {
     int count = consoleBeepCount();
     if (state.beepsSounded > count) state.beepsSounded = count;
     for (; state.beepsSounded < count; ++state.beepsSounded) pageBeep();
-    std::string html = webScreenHtml(consoleCells(), webCursorCell());
-    if (html == state.shown) return;
-    state.shown = html;
-    pageShow(state.shown.c_str());
+    const ConsoleCell* cells = consoleCells();
+    const int cursor = webCursorCell();
+    if (state.anyShown && cursor == state.shownCursor && sameCells(cells, state.shown)) return;
+    std::copy(cells, cells + kCells, state.shown);
+    state.shownCursor = cursor;
+    state.anyShown = true;
+    pageShow(webScreenHtml(cells, cursor).c_str());
 }
 
 // Every key press the page has queued, into the keyboard queue.

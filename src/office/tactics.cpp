@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kItemsPerPage = 10;
 constexpr std::int32_t kHighestAskingPrice = 10000000;
-constexpr std::int32_t kPriceStep = 1000;  // transfer prices are whole thousands
 
 // A page of the help panel: item k belongs to the command 10 (page - 1) + k.
 struct HelpPage {
@@ -63,7 +62,8 @@ void showCommandPage(int page) {
     setFullWindow();
 }
 
-// The sale pages, in the colours current at the call: the heading, two empty rows, the line.
+// The sale pages, in the colours current at the call: the heading, two empty rows, the line;
+// the cursor stays after the line, in the help window.
 void showSalePage(TextView line) {
     setHelpWindow();
     clearWindow();
@@ -74,6 +74,8 @@ void showSalePage(TextView line) {
     writeText(line);
 }
 
+const TextView kPricePrompt = " Preçco de venda: "_cp;
+
 }  // namespace
 
 void showHelpPage(int page) {
@@ -83,9 +85,14 @@ void showHelpPage(int page) {
         showSalePage(" Escolha o jogador"_cp);
         setFullWindow();
     } else if (page == kSalePricePage) {
-        showSalePage(" Preçco de venda: "_cp);
-        const std::int32_t typed = readNumber(0, kHighestAskingPrice);
-        office.askingPrice = typed / kPriceStep * kPriceStep;
+        showSalePage(kPricePrompt);
         setFullWindow();
     }
+}
+
+std::int32_t readSalePrice() {
+    showSalePage(kPricePrompt);
+    const std::int32_t typed = readNumber(0, kHighestAskingPrice);
+    setFullWindow();
+    return typed;
 }

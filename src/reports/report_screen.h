@@ -1,9 +1,7 @@
 // What the season reports share: the screen cleared in a role, a title centred on a row, and
-// the walk over rounds by currentRound. Called by the season reports (reports/); calls the
+// the clubs of a round's fixtures. Called by the season reports (reports/); calls the
 // fixtures and the screen toolkit.
 #pragma once
-
-#include <cstdint>
 
 #include "core/game_state.h"
 #include "core/rules.h"
@@ -11,9 +9,6 @@
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/text.h"
-
-// The reports that walk the rounds set currentRound for each and put the round of the week back.
-inline void setRound(int round) { game.currentRound = static_cast<std::int16_t>(round); }
 
 // The last round whose results the records hold: in a cup week the league round of this week
 // is already played.
@@ -32,5 +27,7 @@ inline void centreOnRow(int row, int left, int right, TextView text) {
     centreText(left, right, text);
 }
 
-// The team index of the club at a fixture position of its division in currentRound.
-inline int clubAtPosition(int division, int position) { return firstTeamOf(division) + slotAtPosition(position) - 1; }
+// The team index of the club at a fixture position of its division in the round.
+inline int clubAtPosition(int division, int position, int round) {
+    return firstTeamOf(division) + slotAtPosition(position, round) - 1;
+}

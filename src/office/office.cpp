@@ -428,9 +428,7 @@ bool leavesOffice(int index) { return (index >= 1 && index <= kFormationCount) |
 }  // namespace
 
 void runOffice(int club, char matchKind) {
-    Team& team = game.teams[club];
     setAllRedraw(1);
-    if (team.money > kMoneyCap) team.money = kMoneyCap;
     offerSalaryDemand(club);
     office.helpPage = 1;
     bool afterEnter = false;

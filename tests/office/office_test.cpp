@@ -96,7 +96,7 @@ int onPitchWith(int team, const char* position) {
 
 TEST_F(OfficeTest, FirstScreenShowsTheSquadTheClubTheMoneyAndTheComingMatch) {
     Team& t = game.teams[kClub];
-    t.money = 150000000;  // more than the office keeps
+    t.money = 100000000;  // the most a club keeps (capMoney, before the turn)
     t.points = 1;
     t.supporters = 9876;
     game.players[t.squad[12]].nationality.assign("ESP"_cp);

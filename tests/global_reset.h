@@ -24,6 +24,7 @@ inline void resetGameGlobals() {
     randomStopScript();
     randomClearFixedSeed();
     randomResetToStartState();
+    decorationResetToStartState();
     clockReset();
     hostStartForTests();  // the virtual clock at noon, no empty polls counted
     setMonochrome(false);

@@ -121,7 +121,7 @@ void writeWholeLogo() {
 void flashLogo() {
     for (int pass = 1; pass <= 2; ++pass) {
         for (int step = 1; step <= 16; ++step) {
-            consoleSetTextColour(step == 16 ? 15 : randomInt(16));
+            consoleSetTextColour(step == 16 ? 15 : decorationRandomInt(16));
             delayMs(100);
             writeWholeLogo();
         }

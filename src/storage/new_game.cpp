@@ -205,7 +205,8 @@ void enterHumanCoaches() {
 
 void startGame() {
     pickFinishing();
-    showTitle();
+    decorationSeedFromRules();
+    paint(showTitle);
     if (!fileExists(dataFilePath(kTeamsFileName))) reportMissingFile("Nao encontrei EQUIPAS.BLR"_cp, 0);
     readTeamsFile();
     if (!fileExists(dataFilePath(kCoachesFileName))) reportMissingFile("Nao encontrei TREINAD.BLR"_cp, 25);

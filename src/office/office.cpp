@@ -10,6 +10,7 @@
 #include "club/salary.h"
 #include "club/stadium.h"
 #include "core/cup_calendar.h"
+#include "core/formations.h"
 #include "core/game_state.h"
 #include "core/money.h"
 #include "core/office_state.h"

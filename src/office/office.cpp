@@ -20,7 +20,7 @@
 #include "match/gate.h"
 #include "match/lineup.h"
 #include "match/tables.h"
-#include "office/tactics.h"
+#include "office/help_panel.h"
 #include "platform/console.h"
 #include "platform/host.h"
 #include "platform/random.h"

@@ -15,7 +15,7 @@
 #include "screen/command_keys.h"
 #include "screen/input.h"
 #include "screen/text.h"
-#include "screen/title.h"
+#include "storage/title.h"
 #include "screen/waits.h"
 #include "storage/data_files.h"
 #include "storage/saved_games.h"

@@ -1,6 +1,6 @@
 // The title screen: the Bolaro logo traced outline by outline on blue, flashed in random
 // colours, then framed by red bands with the start-up dialogue's black line below.
-#include "screen/title.h"
+#include "storage/title.h"
 
 #include <cstdint>
 #include <iterator>

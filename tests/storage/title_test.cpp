@@ -1,5 +1,5 @@
 // The title logo's art and outlines, and the picture the title animation leaves.
-#include "screen/title.h"
+#include "storage/title.h"
 
 #include <algorithm>
 #include <set>

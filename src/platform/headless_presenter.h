@@ -17,8 +17,9 @@ void headlessStart(std::FILE* script, long traceWaitsMs, bool traceAttrs = false
 void headlessStartSimulation(std::FILE* answers);
 PresenterStatus headlessWaitForKey();  // deliver the next script key, or say why the run ends
 PresenterStatus headlessPollKey();     // the same: a person answers when the program asks
-// The --trace-waits dump; after headlessSetNoMoreKeys, the rest of the script too (its dumps
-// written now, its keys unused) and ScriptEnded at its end.
+// The --trace-waits dump; after headlessSetNoMoreKeys, what has come of the script too, taken
+// without waiting for more (its dumps written now, its keys unused), and ScriptEnded once the
+// script has ended.
 PresenterStatus headlessBeforeWait(long ms);
 void headlessSetNoMoreKeys();
 void headlessFinalDump();             // "--- screen end ---" and its attributes, written once

@@ -214,10 +214,11 @@ void startGame() {
     clearHistoryLists();
     rereadShortCoachesFile();
     game.economyFactor = 1.0;
-    if (askToContinue() && loadGame()) {
+    if (askToContinue() && loadGame())
         setColour(kRoleOffice);
-        return;
-    }
-    enterHumanCoaches();
-    if (!anyHumanCoach()) hostSetNoMoreKeys();  // the computer plays every club: no key is asked again
+    else
+        enterHumanCoaches();
+    // The computer plays every club (a game begun so, or a saved one without a human coach): no
+    // key is asked again.
+    if (!anyHumanCoach()) hostSetNoMoreKeys();
 }

@@ -26,10 +26,10 @@ constexpr int kMinuteWaitMs = 300;  // each minute waits twice
 // Match k of division d in listing order: rows 5-8, 10-13, 15-18, 20-23.
 int matchRow(int division, int match) { return 5 * (division - 1) + match + 4; }
 
-void drawMatchRow(int division, int match, bool firstDraw) {
+void drawMatchRow(int division, int match, int round, bool firstDraw) {
     int row = matchRow(division, match);
-    int home = homeClubOf(division, match);
-    int away = awayClubOf(division, match);
+    int home = homeClubOf(division, match, round);
+    int away = awayClubOf(division, match, round);
     setColour(home);
     writeAt(kHomeNameColumn, row, game.teams[home].name.view());
     setColour(away);
@@ -55,7 +55,7 @@ void drawDivisionSeparators() {
 
 // A goal where the match row shows it: the club's score at its side, then the scorer.
 void showLeagueGoal(const LeagueGoal& goal) {
-    const int position = fixturePosition(goal.slot);
+    const int position = fixturePosition(goal.slot, game.currentRound);
     const int scoreColumn = position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn;
     const int row = matchRow(goal.division, (position + 1) / 2);
     writeNumberAt(scoreColumn, row, goal.score);
@@ -93,7 +93,7 @@ void drawLiveScreen(int round, bool firstDraw) {
     gotoXY(34, 3);
     writeOrdinal(round, "ª JORNADA"_cp);
     for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) drawMatchRow(d, k, firstDraw);
+        for (int k = 1; k <= kMatchesPerDivision; ++k) drawMatchRow(d, k, round, firstDraw);
     drawDivisionSeparators();
 }
 

@@ -182,11 +182,11 @@ void chooseOutgoing(SubstitutionScreen& screen) {
     }
     screen.outgoing = o;
     writeAt(49, 23, game.players[pitchPlayer(screen, o)].name.view());
-    --game.teams[screen.club].substitutionsLeft;
 }
 
 void applySubstitution(const SubstitutionScreen& screen) {
     Team& team = game.teams[screen.club];
+    --team.substitutionsLeft;
     game.players[benchPlayer(screen.club, screen.incoming)].onPitch = 1;
     game.players[pitchPlayer(screen, screen.outgoing)].onPitch = 0;
     for (int place = screen.incoming; place < kBenchSize; ++place) team.bench[place] = team.bench[place + 1];

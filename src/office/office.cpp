@@ -11,6 +11,7 @@
 #include "club/stadium.h"
 #include "core/cup_calendar.h"
 #include "core/game_state.h"
+#include "core/money.h"
 #include "core/office_state.h"
 #include "core/rules.h"
 #include "cup/draw.h"
@@ -142,7 +143,7 @@ void enableCommands(int club, char matchKind, const Fixture& fixture) {
 }
 
 Fixture fixtureOf(int club, char matchKind) {
-    if (matchKind == kLeagueDay) return {opponentOf(club), playsAtHome(club)};
+    if (matchKind == kLeagueDay) return {opponentOf(club, game.currentRound), playsAtHome(club, game.currentRound)};
     for (int i = 1; i <= game.cupDraw.size(); ++i)
         if (game.cupDraw[i] == club) return {cupOpponentOf(club), i % 2 == 1};
     return {0, false};
@@ -187,11 +188,22 @@ void writeSquadRow(int club, int player, int row) {
     }
 }
 
-// The squad by groups; every player's row number goes to listNumber, and the eleven is cleared
-// so that it is chosen anew when the office is left.
-void drawSquadList(int club) {
+// Before the squad list is drawn: every player's row number by groups goes to listNumber (the
+// player chooser reads it), and the eleven is cleared so that it is chosen anew when the office
+// is left.
+void numberSquadList(int club) {
     const Team& team = game.teams[club];
     for (int k = 1; k <= kMaxSquad; ++k) office.listNumber[k] = 0;
+    int number = 0;
+    for (const GroupLetter& group : kSquadGroups)
+        for (int k = 1; k <= team.squadCount; ++k)
+            if (playsAs(squadPlayer(club, k), group.code)) office.listNumber[k] = static_cast<std::int16_t>(++number);
+    for (int k = 1; k <= team.squadCount; ++k) game.players[squadPlayer(club, k)].onPitch = 0;
+}
+
+// The squad by groups, each player on the row after his list number (numberSquadList).
+void drawSquadList(int club) {
+    const Team& team = game.teams[club];
     int number = 0;
     for (const GroupLetter& group : kSquadGroups) {
         // A group without players leaves its letter on the row where the next one starts.
@@ -200,11 +212,9 @@ void drawSquadList(int club) {
             const int p = squadPlayer(club, k);
             if (!playsAs(p, group.code)) continue;
             ++number;
-            office.listNumber[k] = static_cast<std::int16_t>(number);
             writeSquadRow(club, p, number + 1);
         }
     }
-    for (int k = 1; k <= team.squadCount; ++k) game.players[squadPlayer(club, k)].onPitch = 0;
 }
 
 void drawSquadPanel(int club) {
@@ -295,6 +305,7 @@ void clearLastColumn() {
     setFullWindow();
 }
 
+// The panels the last command asks for; only paints.
 void redrawOffice(int club, char matchKind, const Fixture& fixture) {
     if (office.redrawMatch) clearLastColumn();
     if (office.redrawSquad) drawSquadPanel(club);
@@ -342,9 +353,10 @@ void sellPlayer(int club) {
     const int slot = choosePlayer(club, 0);
     if (slot != 0 && game.players[squadPlayer(club, slot)].lockRounds == 0) {
         setColour(club);
-        showHelpPage(kSalePricePage);
-        if (office.askingPrice > 0) {
-            auctionPlayer(club, squadPlayer(club, slot), office.askingPrice);
+        // Transfer prices are whole thousands.
+        const std::int32_t askingPrice = roundDownToThousands(readSalePrice());
+        if (askingPrice > 0) {
+            auctionPlayer(club, squadPlayer(club, slot), askingPrice);
             setAllRedraw(1);
         }
         setColour(kRolePanel);
@@ -368,7 +380,7 @@ void carryOut(int club, char matchKind, int index, const Fixture& fixture) {
         case kHonours: showHonours(club, fixture.opponent); waitForEsc(); return;
         case kTopScorers: showTopScorers(); waitForEsc(); return;
         case kLastWinners: showLastWinners(); return;
-        case kHomeAwayTable: showHomeAwayTable(fixture.opponent, game.currentRound, matchKind); return;
+        case kHomeAwayTable: showHomeAwayTable(fixture.opponent, matchKind); return;
         case kNextRounds: showNextRounds(club); return;
         case kClubTitles: showClubTitles(); waitForEsc(); return;
         case kCoachTitles: showCoachTitles(); waitForEsc(); return;
@@ -416,9 +428,7 @@ bool leavesOffice(int index) { return (index >= 1 && index <= kFormationCount) |
 }  // namespace
 
 void runOffice(int club, char matchKind) {
-    Team& team = game.teams[club];
     setAllRedraw(1);
-    if (team.money > kMoneyCap) team.money = kMoneyCap;
     offerSalaryDemand(club);
     office.helpPage = 1;
     bool afterEnter = false;
@@ -429,7 +439,10 @@ void runOffice(int club, char matchKind) {
         }
         const Fixture fixture = fixtureOf(club, matchKind);
         enableCommands(club, matchKind, fixture);
-        if (!afterEnter) redrawOffice(club, matchKind, fixture);
+        if (!afterEnter) {
+            if (office.redrawSquad) numberSquadList(club);
+            redrawOffice(club, matchKind, fixture);
+        }
         setColour(club);
         setAllRedraw(1);
         flushKeys();

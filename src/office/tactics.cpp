@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kItemsPerPage = 10;
 constexpr std::int32_t kHighestAskingPrice = 10000000;
-constexpr std::int32_t kPriceStep = 1000;  // transfer prices are whole thousands
 
 // A page of the help panel: item k belongs to the command 10 (page - 1) + k.
 struct HelpPage {
@@ -22,11 +21,11 @@ struct HelpPage {
     TextView items[kItemsPerPage];  // the command texts; an empty text is no item
 };
 
+// The first page lists the formations, F1..F10, by the names core/formations gives them.
+constexpr int kFormationPage = 1;
+
 const HelpPage kHelpPages[kHelpPageCount] = {
-    {kRolePanel,
-     " TACTICAS"_pt,
-     {" F1 3-4-3"_pt, " F2 4-3-3"_pt, " F3 4-4-2"_pt, " F4 4-5-1"_pt, " F5 5-2-3"_pt, " F6 5-3-2"_pt, " F7 5-4-1"_pt,
-      " F8 5-5-0"_pt, " F9 6-3-1"_pt, "F10 6-4-0"_pt}},
+    {kRolePanel, " TACTICAS"_pt, {}},
     {kRoleHighlight,
      " CAMPEONATO "_pt,
      {" Shift+F1 Calendário"_pt, " Shift+F2 Resultados"_pt, " Shift+F3 Palmarés"_pt, " Shift+F4 Marcadores"_pt,
@@ -44,6 +43,15 @@ const HelpPage kHelpPages[kHelpPageCount] = {
 
 void setHelpWindow() { setWindow(49, 8, 78, 19); }
 
+// The key right-aligned in three columns, a blank and the formation's name: " F1 3-4-3".
+void writeFormationItem(int k) {
+    if (k < 10) writeText(" "_cp);
+    writeChar('F');  // a key's name, the same in every language
+    writeNumber(k);
+    writeText(" "_cp);
+    writeText(kFormations[k - 1].name);
+}
+
 void showCommandPage(int page) {
     const HelpPage& help = kHelpPages[page - 1];
     setHelpWindow();
@@ -54,8 +62,10 @@ void showCommandPage(int page) {
     endLine();
     for (int k = 1; k <= kItemsPerPage; ++k) {
         const TextView text = help.items[k - 1];
-        const bool shown = text.length > 0 && office.commandEnabled[kItemsPerPage * (page - 1) + k] == 1;
-        if (shown) writeText(translate(text));
+        const bool item = page == kFormationPage || text.length > 0;
+        const bool shown = item && office.commandEnabled[kItemsPerPage * (page - 1) + k] == 1;
+        if (shown && page == kFormationPage) writeFormationItem(k);
+        else if (shown) writeText(translate(text));
         // The last row ends without a line break, so the window does not scroll.
         if (k < kItemsPerPage) endLine();
     }
@@ -63,7 +73,8 @@ void showCommandPage(int page) {
     setFullWindow();
 }
 
-// The sale pages, in the colours current at the call: the heading, two empty rows, the line.
+// The sale pages, in the colours current at the call: the heading, two empty rows, the line;
+// the cursor stays after the line, in the help window.
 void showSalePage(TextView line) {
     setHelpWindow();
     clearWindow();
@@ -74,6 +85,8 @@ void showSalePage(TextView line) {
     writeText(line);
 }
 
+const TextView kPricePrompt = " Preçco de venda: "_cp;
+
 }  // namespace
 
 void showHelpPage(int page) {
@@ -83,9 +96,14 @@ void showHelpPage(int page) {
         showSalePage(" Escolha o jogador"_cp);
         setFullWindow();
     } else if (page == kSalePricePage) {
-        showSalePage(" Preçco de venda: "_cp);
-        const std::int32_t typed = readNumber(0, kHighestAskingPrice);
-        office.askingPrice = typed / kPriceStep * kPriceStep;
+        showSalePage(kPricePrompt);
         setFullWindow();
     }
+}
+
+std::int32_t readSalePrice() {
+    showSalePage(kPricePrompt);
+    const std::int32_t typed = readNumber(0, kHighestAskingPrice);
+    setFullWindow();
+    return typed;
 }

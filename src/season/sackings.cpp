@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/command_keys.h"
 #include "screen/text.h"
 #include "screen/waits.h"
@@ -131,12 +132,10 @@ bool agreesToMove(int chosen, int s) {
 }
 
 void openSackingsScreen() {
-    setColour(kRoleHighlight);
-    clearWindow();
+    clearScreenIn(kRoleHighlight);
     setColour(kRoleAlert);
     drawSingleBox(2, 2, 79, 4);
-    gotoXY(1, 3);
-    centreText(3, 78, "CHICOTADAS PSICOLOGICAS"_cp);
+    centreOnRow(3, 3, 78, "CHICOTADAS PSICOLOGICAS"_cp);
     gotoXY(1, kFirstBoxRow);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/command_keys.h"
 #include "screen/input.h"
 #include "screen/text.h"
@@ -51,12 +52,10 @@ bool canAddCoach(int humans) {
 }
 
 void drawRoster(const std::vector<int>& humans, bool canRemove, bool canAdd) {
-    setColour(kRoleOffice);
-    clearWindow();
+    clearScreenIn(kRoleOffice);
     setColour(kRoleMisc);
     drawSingleBox(25, 3, 55, 11);
-    gotoXY(1, 4);
-    centreText(26, 54, "TREINADORES EM JOGO"_cp);
+    centreOnRow(4, 26, 54, "TREINADORES EM JOGO"_cp);
     for (int i = 0; i < static_cast<int>(humans.size()); ++i) {
         gotoXY(27, kFirstCoachRow + i);
         writeNumber(i + 1);

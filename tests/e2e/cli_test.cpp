@@ -126,24 +126,31 @@ TEST(CliTest, DataThatIsNoFileOrTooLargeIsNamedAsSuch) {
     EXPECT_EQ(status, 2);
     EXPECT_EQ(out.rfind("bolaro: --data /dev/null: not a directory\n", 0), 0u) << out;
 
-    runCommand("truncate -s 2G '" + clubs + "'");  // sparse: no disk is used
-    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, clubs + ": the file is larger than 1048576 bytes, more than any league needs\n");
+    // What the clubs file is made into (a shell command on CLUBS), and what --check-data says.
+    struct OddClubs {
+        std::string make;
+        std::string said;
+    };
+    const OddClubs cases[] = {
+        {"mkfifo CLUBS", ": not a regular file (a FIFO, a device or a socket)"},
+        {"mkdir CLUBS", ": a directory, not a file"},
+        {"truncate -s 2G CLUBS", ": the file is larger than 1048576 bytes, more than any league needs"},  // sparse
+    };
+    for (const OddClubs& c : cases) {
+        std::string make = c.make;
+        make.replace(make.find("CLUBS"), 5, "'" + clubs + "'");
+        runCommand("rm -rf '" + clubs + "' && " + make);
+        out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
+        EXPECT_EQ(status, 1) << c.make;
+        EXPECT_EQ(out, clubs + c.said + "\n");
+    }
+    // The game itself stops at the file too large, naming it.
     out = runCommand(bolaroBinary() + " --data '" + dir + "' --script - <<'EOF'\n\"x\"\nEOF\n", &status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("VERIFIQUE O FICHEIRO"), std::string::npos) << out;
     EXPECT_NE(out.find("EQUIPAS.BLR"), std::string::npos) << out;
 
-    runCommand("rm '" + clubs + "' && mkfifo '" + clubs + "'");
-    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, clubs + ": not a regular file (a FIFO, a device or a socket)\n");
-    runCommand("rm '" + clubs + "' && mkdir '" + clubs + "'");
-    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
-    EXPECT_EQ(out, clubs + ": a directory, not a file\n");
-
-    runCommand("rmdir '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
+    runCommand("rm '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
     out = runCommand(bolaroBinary() + " --data '" + dir + "' --simulate 2 2>&1 >/dev/null", &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out, "bolaro: the simulation cannot start: " + clubs +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/money.h"
 #include "core/office_state.h"
 #include "platform/console.h"
 #include "screen/text.h"
@@ -72,23 +73,32 @@ TEST_F(TacticsTest, SalePagesAndTheAskingPrice) {
     EXPECT_EQ(helpRow(4), padded(" Escolha o jogador"));
     EXPECT_EQ(attrAt(70, 19), 0x2e);  // in the colours of the call
 
+    showHelpPage(21);
+    EXPECT_EQ(helpRow(1), padded(" VENDER JOGADOR"));
+    EXPECT_EQ(helpRow(4), padded(" Preçco de venda: "));
+
+    // The prompt hands back the price as typed; the office asks whole thousands of it.
     struct Case {
         std::vector<std::string> keys;
-        int price;
+        int typed;
+        int asked;
     };
     const Case cases[] = {
-        {{"12345", "<Enter>"}, 12000},
-        {{"999", "<Enter>"}, 0},
-        {{"1000", "<Enter>"}, 1000},
-        {{"77", "<Esc>"}, 0},
-        {{"99999999", "<Enter>", "10000000", "<Enter>"}, 10000000},  // above the highest: read again
+        {{"12345", "<Enter>"}, 12345, 12000},
+        {{"999", "<Enter>"}, 999, 0},
+        {{"1000", "<Enter>"}, 1000, 1000},
+        {{"77", "<Esc>"}, 0, 0},
+        {{"99999999", "<Enter>", "10000000", "<Enter>"}, 10000000, 10000000},  // above the highest: read again
     };
     for (const Case& c : cases) {
-        office.askingPrice = -1;
         answerKeys(c.keys);
-        showHelpPage(21);
-        EXPECT_EQ(office.askingPrice, c.price) << c.keys[0];
+        const std::int32_t typed = readSalePrice();
+        EXPECT_EQ(typed, c.typed) << c.keys[0];
+        EXPECT_EQ(roundDownToThousands(typed), c.asked) << c.keys[0];
         EXPECT_EQ(screenText(11, 49, 66), " Preçco de venda: ");
+        int x1, y1, x2, y2;
+        consoleGetWindow(x1, y1, x2, y2);
+        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({1, 1, 80, 25}));
     }
     EXPECT_EQ(consoleAttribute(), 0x2e);
 }

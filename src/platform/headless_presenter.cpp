@@ -46,9 +46,9 @@ void writeScreenLines(std::FILE* out) {
     }
 }
 
-// A wait that nobody can answer during a simulation: say so and give up. A simulation writes
-// no cells, so the screen is not shown; a script with the same seed and the same two answers
-// stops at the same screen and dumps it.
+// A wait that nobody can answer during a simulation: say so and give up. A simulation dumps
+// no screen (and leaves its painters out); a script with the same seed and the same two
+// answers stops at the same screen and dumps it.
 PresenterStatus simulationStuck() {
     std::fputs("bolaro: the simulation stopped at a screen that waits for a key (--script with the same --seed "
                "and the keys \"N\" <Enter> shows it)\n",

@@ -12,8 +12,8 @@
 // --script: keys from options.script, or from the file options.scriptPath ("-" = standard
 // input), dumps on standard output, the virtual clock from noon.
 extern const Presenter kHeadlessPresenter;
-// --simulate: the start-up answers from options.script; nobody watches, so nothing is drawn
-// and no dump is written.
+// --simulate: the start-up answers from options.script; nobody watches (the painters are
+// left out) and no dump is written.
 extern const Presenter kSimulationPresenter;
 // A script given as text, as a stream for PresenterOptions::script; null when none can be made.
 std::FILE* scriptOfText(const char* text);

@@ -70,15 +70,16 @@ void requestKey(bool blocks) {
 bool hostStart(const Presenter& presenter, const PresenterOptions& options) {
     running = presenter;
     scriptEndStatus = 0;
-    consoleSetAudience(!presenter.watched        ? ConsoleAudience::Nobody
-                       : presenter.showsEveryStep ? ConsoleAudience::EveryStep
-                                                  : ConsoleAudience::Dumps);
     if (presenter.start(options)) return true;
     running = kNoPresenter;
     return false;
 }
 
 const Presenter& hostPresenter() { return running; }
+
+bool anybodyWatches() { return running.watched; }
+
+bool everyStepSeen() { return running.showsEveryStep; }
 
 void hostSetScriptEndStatus(int code) { scriptEndStatus = code; }
 

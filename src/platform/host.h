@@ -15,6 +15,15 @@
 bool hostStart(const Presenter& presenter, const PresenterOptions& options = {});
 // The presenter that runs.
 const Presenter& hostPresenter();
+// Whether anybody watches the screen: the one answer, the running presenter's `watched`, false
+// only in a simulation (--simulate). The season's conductor acts on it in one place, paint()
+// (screen/text.h), which leaves the painters out when nobody watches; everything else draws
+// the same for every front end, since a painter only reads the records and nothing the rules
+// decide reads the screen.
+bool anybodyWatches();
+// Whether each step of an animation is seen (a box's opening): not where the screen is looked
+// at only in dumps, nor in a simulation. A question of how to draw, not of whether to.
+bool everyStepSeen();
 
 // Restores the terminal (or writes the final dump when headless) and ends with code.
 [[noreturn]] void exitProgram(int code);

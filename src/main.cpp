@@ -11,8 +11,10 @@
 #include "platform/codepage.h"
 #include "platform/decimal_text.h"
 #include "platform/files.h"
+#include "platform/headless_presenter.h"
 #include "platform/host.h"
 #include "platform/language.h"
+#include "platform/player_presenter.h"
 #include "platform/random.h"
 #include "screen/colours.h"
 #include "season/season.h"
@@ -40,7 +42,10 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
 
 [[noreturn]] void runSimulation(int seasons, const std::string& dataDir) {
     refuseDataTheGameStopsAt(dataDir);
-    hostStartSimulationAnswers(kSimulationAnswers);
+    PresenterOptions answers;
+    answers.script = scriptOfText(kSimulationAnswers);
+    if (answers.script == nullptr || !hostStart(kSimulationPresenter, answers))
+        exitWithMessage(1, "cannot start the simulation");
     setSeasonLimit(seasons);
     setSeasonDecidedHook(printSeasonLine);
     std::uint64_t startNs = clockMonotonicNs();
@@ -66,8 +71,23 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
 }
 
 [[noreturn]] void runKeys() {
-    if (!hostStartTerminal()) exitProgram(kStatusUsage);
+    if (!hostStart(playerPresenter())) exitProgram(kStatusUsage);
     runKeyTest();
+}
+
+// The front end the command line asks for: the one place that chooses among them (a new front
+// end is one more line here). The simulation and the key test choose their own above.
+const Presenter& choosePresenter(const CommandLine& options) {
+    if (!options.scriptPath.empty()) return kHeadlessPresenter;
+    return playerPresenter();  // the terminal, or the page in the web build
+}
+
+PresenterOptions presenterOptionsOf(const CommandLine& options) {
+    PresenterOptions start;
+    start.scriptPath = options.scriptPath;
+    start.traceWaitsMs = options.traceWaitsMs;
+    start.traceAttrs = options.traceAttrs;
+    return start;
 }
 
 }  // namespace
@@ -102,15 +122,7 @@ int main(int argc, char** argv) {
     if (options.checkData) runDataCheck(options);
     if (options.keyTest) runKeys();
     if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory);
-    if (!options.scriptPath.empty()) {
-        hostStartHeadlessScript(options.scriptPath, options.traceWaitsMs, options.traceAttrs);
-    } else {
-#ifdef __EMSCRIPTEN__
-        hostStartWeb();  // the web build's page is the player's screen
-#else
-        if (!hostStartTerminal()) exitProgram(kStatusUsage);
-#endif
-    }
+    if (!hostStart(choosePresenter(options), presenterOptionsOf(options))) exitProgram(kStatusUsage);
     mainSequence();
     exitProgram(0);
 }

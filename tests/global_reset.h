@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/colours.h"
@@ -25,7 +25,7 @@ inline void resetGameGlobals() {
     randomClearFixedSeed();
     randomResetToStartState();
     clockReset();
-    hostStartForTests();  // the virtual clock at noon, no empty polls counted
+    startTestPresenter();  // the virtual clock at noon, no empty polls counted
     setMonochrome(false);
     setDisplayCp860(false);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 inline constexpr long kHundredthsPerDay = 8640000;
+// Where a virtual clock starts (the headless runs and the tests): noon.
+inline constexpr long kVirtualClockStart = 12 * 360000L;
 
 // Time of day in hundredths: hours*360000 + minutes*6000 + seconds*100 + hundredths.
 // On the real clock it runs X times faster under --speed X, so waits measured on it shrink.

@@ -1,6 +1,7 @@
 // Files as the game sees them: whole files read and written as bytes, existence, the current
 // directory and a listing by pattern. Every call returns a status; nothing throws.
-// Called by the data files, the new game, the roster, the saved games and main; calls the OS.
+// Called by the data files, the new game, the roster, the saved games and main; calls the OS
+// and the host (a written file is handed to the front end, which may store it elsewhere).
 #pragma once
 
 #include <cstddef>

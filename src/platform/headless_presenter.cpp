@@ -3,9 +3,12 @@
 // dump it produces, and decide what to type next.
 #include "platform/headless_presenter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
@@ -43,9 +46,9 @@ void writeScreenLines(std::FILE* out) {
     }
 }
 
-// A wait that nobody can answer during a simulation: say so and give up. A simulation writes
-// no cells, so the screen is not shown; a script with the same seed and the same two answers
-// stops at the same screen and dumps it.
+// A wait that nobody can answer during a simulation: say so and give up. A simulation dumps
+// no screen (and leaves its painters out); a script with the same seed and the same two
+// answers stops at the same screen and dumps it.
 PresenterStatus simulationStuck() {
     std::fputs("bolaro: the simulation stopped at a screen that waits for a key (--script with the same --seed "
                "and the keys \"N\" <Enter> shows it)\n",
@@ -185,4 +188,73 @@ void headlessWriteAttrDump(std::FILE* out, const char* label) {
         std::fputs(line.c_str(), out);
     }
     std::fflush(out);
+}
+
+namespace {
+
+// The script of a run: the stream given, or the file named ("-" = standard input); a file that
+// cannot be opened is said on standard error.
+std::FILE* scriptOf(const PresenterOptions& options) {
+    if (options.script != nullptr) return options.script;
+    std::FILE* script = options.scriptPath == "-" ? stdin : std::fopen(options.scriptPath.c_str(), "r");
+    if (script == nullptr)
+        std::fprintf(stderr, "bolaro: cannot open the script %s: %s\n", options.scriptPath.c_str(), std::strerror(errno));
+    return script;
+}
+
+bool startScriptRun(const PresenterOptions& options) {
+    std::FILE* script = scriptOf(options);
+    if (script == nullptr) return false;
+    clockUseVirtual(kVirtualClockStart);
+    headlessStart(script, options.traceWaitsMs, options.traceAttrs);
+    return true;
+}
+
+bool startSimulationRun(const PresenterOptions& options) {
+    std::FILE* answers = scriptOf(options);
+    if (answers == nullptr) return false;
+    clockUseVirtual(kVirtualClockStart);
+    headlessStartSimulation(answers);
+    return true;
+}
+
+void stopRun(int) { headlessFinalDump(); }
+
+// The real clock never runs headless, so there is nothing to sleep.
+PresenterStatus noSleep(double, bool) { return PresenterStatus::Ok; }
+
+}  // namespace
+
+const Presenter kHeadlessPresenter = {
+    .name = "headless",
+    .watched = true,
+    .showsEveryStep = false,
+    .start = startScriptRun,
+    .stop = stopRun,
+    .waitForKey = headlessWaitForKey,
+    .pollKey = headlessPollKey,
+    .beforeWait = headlessBeforeWait,
+    .sleep = noSleep,
+    .keyRequested = nullptr,
+    .noMoreKeys = headlessSetNoMoreKeys,
+    .fileWritten = nullptr,
+};
+
+const Presenter kSimulationPresenter = {
+    .name = "simulation",
+    .watched = false,
+    .showsEveryStep = false,
+    .start = startSimulationRun,
+    .stop = stopRun,
+    .waitForKey = headlessWaitForKey,
+    .pollKey = headlessPollKey,
+    .beforeWait = headlessBeforeWait,
+    .sleep = noSleep,
+    .keyRequested = nullptr,
+    .noMoreKeys = headlessSetNoMoreKeys,
+    .fileWritten = nullptr,
+};
+
+std::FILE* scriptOfText(const char* text) {
+    return fmemopen(const_cast<char*>(text), std::strlen(text), "r");
 }

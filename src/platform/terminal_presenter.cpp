@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
+#include "platform/player_presenter.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_restore.h"
@@ -387,3 +388,20 @@ PresenterStatus terminalSleepMs(double realMs, bool animationStep) {
     }
     return status();
 }
+
+const Presenter kTerminalPresenter = {
+    .name = "terminal",
+    .watched = true,
+    .showsEveryStep = true,
+    .start = [](const PresenterOptions&) { return terminalStart(); },
+    .stop = [](int) { terminalStop(); },
+    .waitForKey = terminalWaitForKey,
+    .pollKey = terminalPollKey,
+    .beforeWait = [](long) { return PresenterStatus::Ok; },
+    .sleep = terminalSleepMs,
+    .keyRequested = nullptr,
+    .noMoreKeys = nullptr,
+    .fileWritten = nullptr,
+};
+
+const Presenter& playerPresenter() { return kTerminalPresenter; }

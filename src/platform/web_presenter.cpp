@@ -1,19 +1,21 @@
-// The web presenter and its bridge to the page. Outside a web build the bridge is absent (the
-// host never starts this presenter there), so the file compiles everywhere.
+// The web presenter and its bridge to the page. Built only into the web binary (Emscripten),
+// in the page's front-end library.
 #include "platform/web_presenter.h"
 
+#include <emscripten.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
+#include "platform/player_presenter.h"
 #include "platform/web_keys.h"
 #include "platform/web_screen.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <sys/stat.h>
 
 // The page's side (web/index.html keeps Module.page).
 EM_JS(void, pageShow, (const char* html), { Module.page.show(UTF8ToString(html)); });
@@ -25,14 +27,13 @@ EM_JS(int, pageNextKey, (char* buffer, int size), {
 });
 // Returns to the browser until a key press arrives (wakeOnKey) or timeoutMs pass (-1: never).
 EM_ASYNC_JS(void, pageWait, (double timeoutMs, int wakeOnKey), { await Module.page.wait(timeoutMs, wakeOnKey); });
-#else
-namespace {
-void pageShow(const char*) {}
-void pageBeep() {}
-int pageNextKey(char*, int) { return 0; }
-void pageWait(double, int) {}
-}  // namespace
-#endif
+// The page keeps its files in the browser's storage: a file written is stored there before the
+// game goes on, so a closed tab loses nothing that was saved (web/index.html).
+EM_ASYNC_JS(void, pageStoreFiles, (), {
+    if (Module.page && Module.page.persist) await Module.page.persist();
+});
+// Whether a page is there to show the game (Node.js runs the same build without one).
+EM_JS(int, pageExists, (), { return Module.page ? 1 : 0; });
 
 namespace {
 
@@ -88,15 +89,19 @@ void takeKeys() {
 
 }  // namespace
 
-void webStart() {
-#ifdef __EMSCRIPTEN__
+bool webStart() {
+    if (!pageExists()) {
+        std::fputs("bolaro: this build plays in a web page (index.html); without one it only simulates (--simulate)\n",
+                   stderr);
+        return false;
+    }
     // Emscripten starts with a umask of 0777, which would write every saved game without any
     // rights to read it back; a user's usual 022 instead.
     umask(022);
-#endif
     state = WebState{};
     state.beepsSounded = consoleBeepCount();
     state.active = true;
+    return true;
 }
 
 void webStop() {
@@ -134,3 +139,20 @@ PresenterStatus webSleepMs(double realMs, bool animationStep) {
     takeKeys();
     return PresenterStatus::Ok;
 }
+
+const Presenter kWebPresenter = {
+    .name = "web",
+    .watched = true,
+    .showsEveryStep = true,
+    .start = [](const PresenterOptions&) { return webStart(); },
+    .stop = [](int) { webStop(); },
+    .waitForKey = webWaitForKey,
+    .pollKey = webPollKey,
+    .beforeWait = [](long) { return PresenterStatus::Ok; },
+    .sleep = webSleepMs,
+    .keyRequested = nullptr,
+    .noMoreKeys = nullptr,
+    .fileWritten = pageStoreFiles,
+};
+
+const Presenter& playerPresenter() { return kWebPresenter; }

@@ -7,7 +7,7 @@
 
 #include "core/office_state.h"
 #include "market_league.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "test_support.h"
@@ -187,7 +187,7 @@ TEST_F(SalaryTest, TheSalaryChangeScreenTalksInTheHelpPanel) {
     setRateOfClub11(10000);
     std::string panel;
     answerKeys({"<Down>", "<Down>", "<Enter>", "8000", "<Enter>", "n"});
-    hostTestSetWaitHook([&](long ms) {
+    testSetWaitHook([&](long ms) {
         if (ms == 3000 && panel.empty()) panel = screenText(17, 49, 78);
     });
     randomQueueValues({2});
@@ -212,7 +212,7 @@ TEST_F(SalaryTest, AFourteenManSquadMustAcceptTheCounterDemand) {
     setRateOfClub11(10000);
     shrinkSquad(9, 14);
     long waited = 0;
-    hostTestSetWaitHook([&](long ms) { waited += ms; });
+    testSetWaitHook([&](long ms) { waited += ms; });
     answerKeys({"<Down>", "<Down>", "<Enter>", "1000", "<Enter>"});
     randomQueueValues({2});
     changeSalary(9);

@@ -20,7 +20,7 @@
 
 #include "core/game_state.h"
 #include "platform/files.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "storage/save_image.h"
 #include "storage/saved_season.h"
@@ -77,7 +77,7 @@ std::string textAtCentre(int y, int left, int right, const std::string& utf8) {
 void answerKeysThenLook(const std::vector<std::string>& parts, std::function<void()> look) {
     auto queue = std::make_shared<std::deque<std::string>>();
     for (const std::string& key : keys(parts)) queue->push_back(key);
-    hostTestSetKeySource([queue, look]() {
+    testSetKeySource([queue, look]() {
         if (queue->empty()) return false;
         if (queue->size() == 1) look();
         std::string key = queue->front();

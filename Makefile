@@ -79,12 +79,12 @@ po:
 	@sh tools/ensure-deps.sh
 	sh tools/po.sh update
 
-# The fuzzers of the outside inputs: the data files, headless scripts, saved-game records and
-# whole saved games.
+# The fuzzers of the outside inputs: the data files, headless scripts, saved-game records,
+# whole saved games, whole games and the league's spreadsheet files.
 # New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZERS = data_files script record_codec saved_game game
+FUZZERS = data_files script record_codec saved_game game league_csv
 
 fuzz:
 	@sh tools/ensure-deps.sh fuzz

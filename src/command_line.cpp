@@ -12,12 +12,14 @@ namespace {
 const char kUsage[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
     "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
-    "              [--keys] [--check-data [DIR]] [--help] [--version]\n";
+    "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
+    "              [--import-league DIR --data OUT] [--help] [--version]\n";
 
 const char kHelp[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
     "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
-    "              [--keys] [--check-data [DIR]] [--help] [--version]\n"
+    "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
+    "              [--import-league DIR --data OUT] [--help] [--version]\n"
     "\n"
     "A football club manager for an 80x25 terminal; its guide is docs/guide.md.\n"
     "\n"
@@ -41,6 +43,13 @@ const char kHelp[] =
     "                    check equipas.blr and treinad.blr (in DIR, else where the\n"
     "                    game reads them): each problem with file, line and column;\n"
     "                    status 0 when there is none, 1 otherwise\n"
+    "  --export-league DIR\n"
+    "                    write the league the game reads (--data honoured) into DIR\n"
+    "                    as clubs.csv, players.csv and coaches.csv (UTF-8)\n"
+    "  --import-league DIR --data OUT\n"
+    "                    check the three spreadsheet files of DIR and write them to\n"
+    "                    OUT as equipas.blr and treinad.blr; each problem with file,\n"
+    "                    row and column, status 1 and nothing written\n"
     "  -h, --help        this text\n"
     "  --version         the version\n"
     "\n"
@@ -126,7 +135,7 @@ bool readOption(Parser& p, const std::string& argument) {
     CommandLine& r = p.result;
     const bool takesValue = option == "--data" || option == "--seed" || option == "--speed" ||
                             option == "--script" || option == "--trace-waits" || option == "--simulate" ||
-                            option == "--lang";
+                            option == "--lang" || option == "--export-league" || option == "--import-league";
     if (!takesValue && option != "--check-data" && inlineValue != nullptr) return fail(p, option + " takes no value");
 
     if (option == "--help" || option == "-h") {
@@ -175,6 +184,10 @@ bool readOption(Parser& p, const std::string& argument) {
     } else if (option == "--lang") {
         if (!isLanguageCode(value)) return fail(p, "--lang needs " + languageCodes() + ", not " + value);
         r.language = value;
+    } else if (option == "--export-league") {
+        r.exportLeagueDir = value;
+    } else if (option == "--import-league") {
+        r.importLeagueDir = value;
     } else if (option == "--script") {
         r.scriptPath = value;
     } else if (option == "--trace-waits") {
@@ -199,6 +212,13 @@ bool checkCombinations(Parser& p) {
         return fail(p, "--keys tests the terminal and cannot be used with --script or --simulate");
     if (r.checkData && (script || r.simulateSeasons > 0 || r.keyTest))
         return fail(p, "--check-data cannot be used with --script, --simulate or --keys");
+    const bool league = !r.exportLeagueDir.empty() || !r.importLeagueDir.empty();
+    if (league && (r.checkData || script || r.simulateSeasons > 0 || r.keyTest))
+        return fail(p, "--export-league and --import-league cannot be used with --check-data, --script, --simulate or --keys");
+    if (!r.exportLeagueDir.empty() && !r.importLeagueDir.empty())
+        return fail(p, "--export-league and --import-league cannot be used together");
+    if (!r.importLeagueDir.empty() && r.dataDir.empty())
+        return fail(p, "--import-league needs --data OUT, the directory to write equipas.blr and treinad.blr to");
     if (r.checkData && !r.checkDataDir.empty() && !r.dataDir.empty())
         return fail(p, "give the directory either to --check-data or to --data, not both");
     return true;

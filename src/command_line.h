@@ -30,6 +30,8 @@ struct CommandLine {
     bool keyTest = false;          // --keys: show what the terminal sends for each key
     bool checkData = false;        // --check-data [DIR]: check the data files and end
     std::string checkDataDir;      // its DIR; empty = the directory the game would read
+    std::string exportLeagueDir;   // --export-league DIR: the league as spreadsheet files into DIR, then end
+    std::string importLeagueDir;   // --import-league DIR: the spreadsheet files of DIR into the --data directory
 };
 
 // Reads argv[1..argc-1]. noColor is the value of NO_COLOR (null when it is not set).

@@ -2,6 +2,7 @@
 // stream and way out goes through platform/.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -21,6 +22,8 @@
 #include "simulation_summary.h"
 #include "storage/data_check.h"
 #include "storage/data_directory.h"
+#include "storage/data_files.h"
+#include "storage/league_csv.h"
 
 namespace {
 
@@ -70,6 +73,56 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     exitProgram(problems.empty() ? 0 : 1);
 }
 
+// Each problem on standard output and the count on standard error; status 1.
+[[noreturn]] void refuseLeague(const std::vector<DataProblem>& problems, const std::string& what) {
+    for (const DataProblem& problem : problems) writeStandardOutput(describeProblem(problem) + "\n");
+    writeStandardError("bolaro: " + std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") + " " +
+                       what + "; nothing was written\n");
+    exitProgram(1);
+}
+
+// Writes each file of dir through a temporary and a rename; the first that fails ends the run.
+void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const char*, const std::string*>>& files) {
+    if (!dirExists(dir)) exitWithMessage(1, "no such directory: " + dir);
+    for (const auto& [name, text] : files) {
+        std::string path = dir + "/" + name;
+        if (fileWriteAll(path, std::vector<std::uint8_t>(text->begin(), text->end())) != FileStatus::Ok)
+            exitWithMessage(1, "cannot write " + path);
+    }
+}
+
+// --export-league DIR: the league the game would read as clubs.csv, players.csv, coaches.csv.
+[[noreturn]] void runLeagueExport(const std::string& dataDir, const std::string& dir) {
+    std::vector<DataProblem> problems = readLeagueFiles(dataDir);
+    if (!problems.empty()) refuseLeague(problems, "in the data files of " + dataDir);
+    LeagueCsv csv = leagueToCsv();
+    writeLeagueFiles(dir, {{kClubsCsvName, &csv.clubs}, {kPlayersCsvName, &csv.players}, {kCoachesCsvName, &csv.coaches}});
+    exitProgram(0);
+}
+
+// --import-league DIR --data OUT: the three files of DIR checked and written to OUT as the
+// game's data files, or every problem and nothing written.
+[[noreturn]] void runLeagueImport(const std::string& dir, const std::string& out) {
+    LeagueCsv csv;
+    std::vector<DataProblem> problems;
+    for (auto [name, text] : {std::pair{kClubsCsvName, &csv.clubs}, {kPlayersCsvName, &csv.players}, {kCoachesCsvName, &csv.coaches}}) {
+        std::vector<std::uint8_t> bytes;
+        std::string path = dir + "/" + name;
+        FileStatus status = fileReadAll(path, bytes, kMostDataFileBytes);
+        if (status == FileStatus::Ok) text->assign(bytes.begin(), bytes.end());
+        else problems.push_back(DataProblem{path, 0, 0, status == FileStatus::TooLarge ? "the file is larger than a megabyte"
+                                                         : fileIsRegular(path)          ? "the file cannot be read"
+                                                                                        : "no such file"});
+    }
+    if (!problems.empty()) refuseLeague(problems, "in the league of " + dir);
+    problems = leagueFromCsv(csv, dir + "/");
+    if (!problems.empty()) refuseLeague(problems, "in the league of " + dir);
+    const std::string teams = teamsFileText();
+    const std::string coaches = coachesFileText();
+    writeLeagueFiles(out, {{kTeamsFileName, &teams}, {kCoachesFileName, &coaches}});
+    exitProgram(0);
+}
+
 [[noreturn]] void runKeys() {
     if (!hostStart(playerPresenter())) exitProgram(kStatusUsage);
     runKeyTest();
@@ -112,6 +165,7 @@ int main(int argc, char** argv) {
     setLanguage(options.language);
     if (options.hasSeed) randomSetFixedSeed(options.seed);
     clockSetSpeed(options.speed);
+    if (!options.importLeagueDir.empty()) runLeagueImport(options.importLeagueDir, options.dataDir);
     if (!options.checkData) {
         std::string problem = dataOptionProblem(options.dataDir);
         if (!problem.empty()) exitWithMessage(kStatusUsage, problem + "\n" + usageLine());
@@ -120,6 +174,7 @@ int main(int argc, char** argv) {
     setDataDirectory(dataDirectory);
 
     if (options.checkData) runDataCheck(options);
+    if (!options.exportLeagueDir.empty()) runLeagueExport(dataDirectory, options.exportLeagueDir);
     if (options.keyTest) runKeys();
     if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory);
     if (!hostStart(choosePresenter(options), presenterOptionsOf(options))) exitProgram(kStatusUsage);

@@ -9,6 +9,8 @@ command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v g++ >/dev/null 2>&1 || need="$need g++"
 command -v make >/dev/null 2>&1 || need="$need make"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || need="$need libncurses-dev"
+# The league's spreadsheet files are read with the header-only fast-cpp-csv-parser.
+[ -f /usr/include/libfccp/csv.h ] || need="$need libfccp-dev"
 # The catalogues of po/ become a table of the build (msgfmt checks them, polib reads them);
 # make po extracts the texts with xgettext and merges them with msgmerge.
 command -v msgfmt >/dev/null 2>&1 || need="$need gettext"

@@ -10,6 +10,7 @@
 
 #include "fuzz/data_files_check.h"
 #include "fuzz/game_check.h"
+#include "fuzz/league_csv_check.h"
 #include "fuzz/record_codec_check.h"
 #include "fuzz/saved_game_check.h"
 #include "fuzz/script_check.h"
@@ -69,6 +70,16 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
         }
         bool plays = file.name != "quit_at_the_first_office";
         EXPECT_EQ(fuzz_game::run().checks, plays ? fuzz_game::kChecksToPlay : 0) << file.name;
+    }
+}
+
+TEST_F(FuzzCorpusTest, LeagueImportHoldsForEveryInput) {
+    replay(corpusDir("league_csv"), checkLeagueCsv, 5);
+    // The seeds reach the import's whole way: the shipped league and its spreadsheet form import.
+    for (const char* clean : {"shipped_league", "semicolons_bom_quotes"}) {
+        std::string bytes = readFile(corpusDir("league_csv") + "/" + clean);
+        EXPECT_TRUE(leagueFromCsv(fuzz_league_csv::partsOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "").empty())
+            << clean;
     }
 }
 

@@ -30,6 +30,9 @@ struct CommandLine {
     bool keyTest = false;          // --keys: show what the terminal sends for each key
     bool checkData = false;        // --check-data [DIR]: check the data files and end
     std::string checkDataDir;      // its DIR; empty = the directory the game would read
+    std::string historyPath;       // --history FILE: the book of a --simulate run; empty = none
+    std::string historyCsvDir;     // --history-csv DIR BOOK: where the CSV files go; empty = no export
+    std::string historyCsvBook;    // and the book they are made from
 };
 
 // Reads argv[1..argc-1]. noColor is the value of NO_COLOR (null when it is not set).

@@ -11,13 +11,15 @@ namespace {
 
 const char kUsage[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
+    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
+    "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
     "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
     "              [--import-league DIR --data OUT] [--help] [--version]\n";
 
 const char kHelp[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
+    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
+    "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
     "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
     "              [--import-league DIR --data OUT] [--help] [--version]\n"
     "\n"
@@ -38,6 +40,10 @@ const char kHelp[] =
     "                    attribute dump\n"
     "  --simulate N      headless, no human coaches: play N seasons, a line each as it\n"
     "                    ends, then a summary; the speed on standard error\n"
+    "  --history FILE    with --simulate: write the seasons' history book to FILE\n"
+    "  --history-csv DIR BOOK\n"
+    "                    write tables.csv, cup.csv, scorers.csv and clubs.csv of the\n"
+    "                    history book BOOK (NAME.his) into the directory DIR\n"
     "  --keys            show what the terminal sends for each key, then quit\n"
     "  --check-data [DIR]\n"
     "                    check equipas.blr and treinad.blr (in DIR, else where the\n"
@@ -135,7 +141,8 @@ bool readOption(Parser& p, const std::string& argument) {
     CommandLine& r = p.result;
     const bool takesValue = option == "--data" || option == "--seed" || option == "--speed" ||
                             option == "--script" || option == "--trace-waits" || option == "--simulate" ||
-                            option == "--lang" || option == "--export-league" || option == "--import-league";
+                            option == "--lang" || option == "--export-league" || option == "--import-league" ||
+                            option == "--history" || option == "--history-csv";
     if (!takesValue && option != "--check-data" && inlineValue != nullptr) return fail(p, option + " takes no value");
 
     if (option == "--help" || option == "-h") {
@@ -190,6 +197,12 @@ bool readOption(Parser& p, const std::string& argument) {
         r.importLeagueDir = value;
     } else if (option == "--script") {
         r.scriptPath = value;
+    } else if (option == "--history") {
+        r.historyPath = value;
+    } else if (option == "--history-csv") {
+        if (p.next >= p.argc || p.argv[p.next][0] == '\0') return fail(p, "--history-csv needs a directory and a book");
+        r.historyCsvDir = value;
+        r.historyCsvBook = p.argv[p.next++];
     } else if (option == "--trace-waits") {
         if (!parseWhole(value, 1, 86400000, whole))
             return fail(p, "--trace-waits needs milliseconds from 1 up, not " + value);
@@ -219,6 +232,9 @@ bool checkCombinations(Parser& p) {
         return fail(p, "--export-league and --import-league cannot be used together");
     if (!r.importLeagueDir.empty() && r.dataDir.empty())
         return fail(p, "--import-league needs --data OUT, the directory to write equipas.blr and treinad.blr to");
+    if (!r.historyPath.empty() && r.simulateSeasons == 0) return fail(p, "--history works only with --simulate");
+    if (!r.historyCsvDir.empty() && (script || r.simulateSeasons > 0 || r.keyTest || r.checkData))
+        return fail(p, "--history-csv cannot be used with --script, --simulate, --keys or --check-data");
     if (r.checkData && !r.checkDataDir.empty() && !r.dataDir.empty())
         return fail(p, "give the directory either to --check-data or to --data, not both");
     return true;

@@ -32,6 +32,9 @@ struct CommandLine {
     std::string checkDataDir;      // its DIR; empty = the directory the game would read
     std::string exportLeagueDir;   // --export-league DIR: the league as spreadsheet files into DIR, then end
     std::string importLeagueDir;   // --import-league DIR: the spreadsheet files of DIR into the --data directory
+    std::string historyPath;       // --history FILE: the book of a --simulate run; empty = none
+    std::string historyCsvDir;     // --history-csv DIR BOOK: where the CSV files go; empty = no export
+    std::string historyCsvBook;    // and the book they are made from
 };
 
 // Reads argv[1..argc-1]. noColor is the value of NO_COLOR (null when it is not set).

@@ -7,6 +7,8 @@
 
 #include "command_line.h"
 #include "core/game_state.h"
+#include "history/book.h"
+#include "history/book_csv.h"
 #include "key_test.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -43,7 +45,15 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     resetGameState();  // the check read the files into the records; the game reads them afresh
 }
 
-[[noreturn]] void runSimulation(int seasons, const std::string& dataDir) {
+// The book of the simulated seasons, written whole once they are over (through a temporary
+// file and a rename, as every book).
+void writeSimulationBook(const std::string& path) {
+    const std::string text = bookText(false);
+    if (fileWriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end())) != FileStatus::Ok)
+        exitWithMessage(1, "cannot write the history book " + path);
+}
+
+[[noreturn]] void runSimulation(int seasons, const std::string& dataDir, const std::string& historyPath) {
     refuseDataTheGameStopsAt(dataDir);
     PresenterOptions answers;
     answers.script = scriptOfText(kSimulationAnswers);
@@ -54,6 +64,7 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     std::uint64_t startNs = clockMonotonicNs();
     mainSequence();
     double seconds = static_cast<double>(clockMonotonicNs() - startNs) / 1e9;
+    if (!historyPath.empty()) writeSimulationBook(historyPath);
     writeStandardOutput(simulationSummary(seasonsPlayed()));
     writeStandardError("bolaro: " + std::to_string(seasonsPlayed()) + " seasons in " + formatFixed(seconds, 3) + " s, " +
                        formatFixed(seconds > 0 ? seasonsPlayed() / seconds : 0.0, 0) + " seasons a second\n");
@@ -159,6 +170,11 @@ int main(int argc, char** argv) {
         case CommandAction::Play:
             break;
     }
+    if (!options.historyCsvDir.empty()) {
+        std::string error;
+        if (!writeBookCsv(options.historyCsvDir, options.historyCsvBook, error)) exitWithMessage(1, error);
+        return 0;
+    }
 
     setMonochrome(options.monochrome);
     setDisplayCp860(options.cp860);
@@ -176,7 +192,7 @@ int main(int argc, char** argv) {
     if (options.checkData) runDataCheck(options);
     if (!options.exportLeagueDir.empty()) runLeagueExport(dataDirectory, options.exportLeagueDir);
     if (options.keyTest) runKeys();
-    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory);
+    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory, options.historyPath);
     if (!hostStart(choosePresenter(options), presenterOptionsOf(options))) exitProgram(kStatusUsage);
     mainSequence();
     exitProgram(0);

@@ -19,6 +19,7 @@ LAYERS = [
     ["season"],
     ["office"],
     ["cup", "club", "storage"],
+    ["history"],
     ["reports"],
     ["match"],
     ["screen"],

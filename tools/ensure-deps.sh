@@ -16,6 +16,9 @@ command -v make >/dev/null 2>&1 || need="$need make"
 command -v msgfmt >/dev/null 2>&1 || need="$need gettext"
 python3 -c 'import polib' >/dev/null 2>&1 || /usr/bin/python3 -c 'import polib' >/dev/null 2>&1 ||
   need="$need python3-polib"
+# The history book beside a save is JSON Lines, read and written by nlohmann's header-only library
+# (the web build includes the same header).
+[ -f /usr/include/nlohmann/json.hpp ] || need="$need nlohmann-json3-dev"
 if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
   command -v tmux >/dev/null 2>&1 || need="$need tmux"

@@ -111,6 +111,14 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
     return FileStatus::Ok;
 }
 
+FileStatus fileRename(const std::string& from, const std::string& to) {
+    if (pathExists(to)) return FileStatus::CannotCreate;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return FileStatus::IoError;
+    syncDirectoryOf(to);
+    hostFileWritten();  // the page stores it in the browser before the game goes on
+    return FileStatus::Ok;
+}
+
 bool fileIsRegular(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -3,6 +3,7 @@
 #include "season/cup_match.h"
 
 #include "cup/ties.h"
+#include "history/season_log.h"
 #include "screen/text.h"
 #include "screen/waits.h"
 
@@ -86,6 +87,7 @@ void playFirstLegLive() {
         });
     });
     waitMs(2000);
+    noteFirstLeg();
     keepFirstLegAndChangeEnds();
 }
 
@@ -103,9 +105,13 @@ void playSecondLegLive(ComputerTables atHalfTime) {
     });
     waitMs(5000);
     decideTies(kAfterNinetyMinutes);
+    noteSecondLegAfterNinety();
     if (!allTiesDecided()) playExtraTime();
     waitMs(2000);
     decideTies(kAfterExtraTime);
+    noteAfterExtraTime();
     if (!allTiesDecided()) playShootOut();
+    noteShootOut();
     closeTies();
+    noteTiesClosed();
 }

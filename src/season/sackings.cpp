@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "history/season_log.h"
 #include "core/rules.h"
 #include "match/simulation.h"
 #include "platform/random.h"
@@ -173,6 +174,8 @@ void appoint(int club, int c) {
 
 // A sacked coach taken on by nobody is free now and keeps his record.
 void carryOutSacking(const Sacking& sacking) {
+    noteCoachSacked(sacking.sacked);
+    if (sacking.luredFrom != 0) noteCoachLured(sacking.successor);
     appoint(sacking.club, sacking.successor);
     if (sacking.luredFrom != 0) appoint(sacking.luredFrom, sacking.sacked);
 }

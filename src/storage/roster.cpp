@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "history/season_log.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -139,6 +140,7 @@ void removeCoach(const std::vector<int>& humans) {
         cancelled();
         return;
     }
+    noteCoachLeft(c);
     game.coaches[c].human = 0;
     takeUnusedName(c);
 }

@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/key_names.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/random.h"
 
 void resetEverything() {
@@ -145,3 +146,6 @@ std::string readFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+InLanguage::InLanguage(const char* code) { EXPECT_TRUE(setLanguage(code)); }
+InLanguage::~InLanguage() { setLanguage("pt"); }

@@ -273,7 +273,12 @@ void showPenaltyKick(int kick, bool human) {
     setColour(kRoleHighlight);
     if (human) waitMs(2000);
     gotoXY(1, kStatusRow);
-    writeOrdinal((kick + 1) / 2, kick % 2 == 1 ? "º PENALTY (CASA)"_cp : "º PENALTY (FORA)"_cp);
+    const TextView kicker = kick % 2 == 1 ?
+        // TRANSLATORS: the status row is blanked over 20 cells after the kick: up to 17 cells
+        "º PENALTY (CASA)"_cp :
+        // TRANSLATORS: up to 17 cells, as the home kick
+        "º PENALTY (FORA)"_cp;
+    writeOrdinal((kick + 1) / 2, kicker);
     waitMs(1000);
     if (human) waitMs(3000);
 }

@@ -268,6 +268,7 @@ void writeCupMatch(int club, int opponent) {
     const int round = game.currentRound;
     const CupDate* date = cupDateAfter(round);
     gotoXY(27, 22);
+    // TRANSLATORS: the row is blank up to "CASA" at column 41: up to 7 cells
     writeOrdinal(divisionOf(opponent), "ª DIV"_cp);
     if (date != nullptr && date->leg == 2) {
         gotoXY(42, 24);

@@ -133,6 +133,7 @@ void removeCoach(const std::vector<int>& humans) {
     int c = humans[static_cast<std::size_t>(d - 1)];
     drawSingleBox(25, 13, 55, 17);
     writeAt(27, 14, game.coaches[c].name.view());
+    // TRANSLATORS: inside a box to column 54, the answer after it: up to 22 cells
     writeAt(27, 15, "deixa de jogar? "_cp);
     int answer = readYesNo();
     writeChar(answerLetter(answer));

@@ -48,9 +48,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test once more with AddressSanitizer and UndefinedBehaviorSanitizer, the end-to-end ones
-# on the instrumented binary too; any report fails its test.
+# on the instrumented binary too; any report fails its test. g++'s "undefined" leaves out the
+# conversions of a real too big for its integer, so they are asked for by name.
 SANITIZE_BUILD ?= build-asan
-SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_FLAGS = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize:
 	@sh tools/ensure-deps.sh test
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"

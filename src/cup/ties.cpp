@@ -154,6 +154,10 @@ void applyFinalRule(int home, int away) {
 // After kick s (stage 10 + s) a side is through once the other cannot catch up with the kicks
 // it has left: five each, then one pair at a time.
 void applyShootOutRule(int home, int away, int stage) {
+    if (stage >= kAfterPenaltyKick + kLastPenaltyKick) {
+        club(home).matchGoals >= club(away).matchGoals ? goesThrough(home, away) : goesThrough(away, home);
+        return;
+    }
     int homeKicksLeft = stage <= 20 ? (20 - stage) / 2 : 0;
     int awayKicksLeft = stage <= 20 ? (21 - stage) / 2 : stage % 2;
     int h = club(home).matchGoals;

@@ -57,13 +57,14 @@ void playExtraTime() {
     playCupMinutes(kCupExtraHalfTime + 1, kCupMinutes, human, true);
 }
 
-// Five kicks each, then a pair at a time; every shoot-out of the round advances in step.
+// Five kicks each, then a pair at a time; every shoot-out of the round advances in step, and the
+// last kick there can be settles them all.
 void playShootOut() {
     startShootOut();
     paint(showShootOut);
     const bool human = humanInPlay(kAfterNinetyMinutes);
     int kick = 0;
-    while (!allTiesDecided()) {
+    while (!allTiesDecided() && kick < kLastPenaltyKick) {
         ++kick;
         paint([kick, human] { showPenaltyKick(kick, human); });
         takePenaltyKick(kick);

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
         hostStartWeb();  // the web build's page is the player's screen
 #else
-        if (!hostStartTerminal()) exitProgram(kStatusUsage);
+        if (!(options.plain ? hostStartPlain() : hostStartTerminal())) exitProgram(kStatusUsage);
 #endif
     }
     mainSequence();

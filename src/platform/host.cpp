@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/headless_presenter.h"
 #include "platform/presenter_status.h"
+#include "platform/terminal_plain.h"
 #include "platform/terminal_presenter.h"
 #include "platform/web_presenter.h"
 
@@ -44,6 +45,9 @@ void releasePresenter() {
     switch (mode) {
         case HostMode::Terminal:
             terminalStop();
+            break;
+        case HostMode::Plain:
+            plainStop();
             break;
         case HostMode::Web:
             webStop();
@@ -109,6 +113,13 @@ bool hostStartTerminal() {
     return true;
 }
 
+bool hostStartPlain() {
+    if (!plainStart()) return false;
+    mode = HostMode::Plain;
+    consoleSetAudience(ConsoleAudience::Dumps);  // nobody sees a box open
+    return true;
+}
+
 void hostStartWeb() {
     webStart();
     mode = HostMode::Web;
@@ -157,6 +168,9 @@ void hostWaitForKey() {
         case HostMode::Terminal:
             actOn(terminalWaitForKey());
             return;
+        case HostMode::Plain:
+            actOn(plainWaitForKey());
+            return;
         case HostMode::Web:
             actOn(webWaitForKey());
             return;
@@ -173,6 +187,9 @@ void hostPollKey() {
     switch (mode) {
         case HostMode::Terminal:
             actOn(terminalPollKey());
+            return;
+        case HostMode::Plain:
+            actOn(plainPollKey());
             return;
         case HostMode::Web:
             actOn(webPollKey());
@@ -198,6 +215,7 @@ void hostBeforeWait(long ms) {
 
 void hostSleepRealMs(double realMs, bool animationStep) {
     if (mode == HostMode::Terminal) actOn(terminalSleepMs(realMs, animationStep));
+    if (mode == HostMode::Plain) actOn(plainSleepMs(realMs, animationStep));
     if (mode == HostMode::Web) actOn(webSleepMs(realMs, animationStep));
 }
 

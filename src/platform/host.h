@@ -12,6 +12,7 @@ enum class HostMode {
     Tests,     // unit tests: keys only from keyboardPush; running out of keys is a test failure
     Headless,  // --script: keys from a script, virtual clock, dumps on standard output
     Terminal,  // ncursesw in the user's terminal
+    Plain,     // --plain: the changed rows as lines on standard output, keys from the terminal
     Web,       // the web build's page in a browser
 };
 
@@ -31,6 +32,9 @@ void hostStartSimulationAnswers(const char* answers);
 // Terminal: initialises ncursesw. Returns false (after a one-line message on stderr) when
 // there is no usable terminal.
 bool hostStartTerminal();
+// --plain (platform/terminal_plain.h). Returns false (after a one-line message on stderr) when
+// standard input is no terminal.
+bool hostStartPlain();
 // Web build: the page shows the game (platform/web_presenter.h).
 void hostStartWeb();
 

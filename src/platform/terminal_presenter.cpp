@@ -91,8 +91,11 @@ void drawConsole() {
         curs_set(visibility);
         state.cursorVisibility = visibility;
     }
-    int cursor = consoleCursorIndex();
-    if (!changed && !visibilityChanged && (cursor == state.shownCursor || visibility == 0)) return;
+    // The cursor stands where the player's eye is, the field being typed or a chooser's
+    // highlighted item, hidden there too, so that a screen reader following it reads the choice.
+    const int focus = consoleFocusCell();
+    int cursor = focus >= 0 ? focus : consoleCursorIndex();
+    if (!changed && !visibilityChanged && (cursor == state.shownCursor || focus < 0)) return;
     state.shownCursor = cursor;
     wmove(stdscr, cursor / kScreenWidth, cursor % kScreenWidth);
     wrefresh(stdscr);

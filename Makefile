@@ -114,7 +114,7 @@ web:
 	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 	@mkdir -p $(WEB_BUILD)
-	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html $(WEB_BUILD)/
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js $(WEB_BUILD)/
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from

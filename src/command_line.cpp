@@ -11,14 +11,14 @@ namespace {
 
 const char kUsage[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
+    "              [--plain] [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
     "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
     "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
     "              [--import-league DIR --data OUT] [--help] [--version]\n";
 
 const char kHelp[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
+    "              [--plain] [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
     "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
     "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
     "              [--import-league DIR --data OUT] [--help] [--version]\n"
@@ -32,6 +32,8 @@ const char kHelp[] =
     "  --cp860           show the screen with the Portuguese code page 860\n"
     "  --lang L          the language of the game: pt (Portuguese, the default) or en\n"
     "                    (English)\n"
+    "  --plain           for a screen reader: at each key the rows that changed, as\n"
+    "                    plain lines on standard output (no escape codes)\n"
     "  --script FILE     headless: keys from FILE (- = standard input), dumps on\n"
     "                    standard output\n"
     "  --trace-waits MS  with --script: a screen dump before every wait of at least\n"
@@ -161,6 +163,10 @@ bool readOption(Parser& p, const std::string& argument) {
         r.traceAttrs = true;
         return true;
     }
+    if (option == "--plain") {
+        r.plain = true;
+        return true;
+    }
     if (option == "--keys") {
         r.keyTest = true;
         return true;
@@ -223,6 +229,8 @@ bool checkCombinations(Parser& p) {
     if (r.traceAttrs && r.traceWaitsMs == 0) return fail(p, "--trace-attrs works only with --trace-waits");
     if (r.keyTest && (script || r.simulateSeasons > 0))
         return fail(p, "--keys tests the terminal and cannot be used with --script or --simulate");
+    if (r.plain && (script || r.simulateSeasons > 0 || r.keyTest))
+        return fail(p, "--plain is a way to play and cannot be used with --script, --simulate or --keys");
     if (r.checkData && (script || r.simulateSeasons > 0 || r.keyTest))
         return fail(p, "--check-data cannot be used with --script, --simulate or --keys");
     const bool league = !r.exportLeagueDir.empty() || !r.importLeagueDir.empty();

@@ -28,6 +28,7 @@ struct CommandLine {
     bool traceAttrs = false;       // --trace-attrs: each traced wait's attributes dumped too
     int simulateSeasons = 0;       // --simulate N; 0 = no simulation
     bool keyTest = false;          // --keys: show what the terminal sends for each key
+    bool plain = false;            // --plain: the changed rows as lines, for a screen reader
     bool checkData = false;        // --check-data [DIR]: check the data files and end
     std::string checkDataDir;      // its DIR; empty = the directory the game would read
     std::string exportLeagueDir;   // --export-league DIR: the league as spreadsheet files into DIR, then end

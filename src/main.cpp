@@ -143,6 +143,7 @@ void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const 
 // end is one more line here). The simulation and the key test choose their own above.
 const Presenter& choosePresenter(const CommandLine& options) {
     if (!options.scriptPath.empty()) return kHeadlessPresenter;
+    if (options.plain) return listenerPresenter();
     return playerPresenter();  // the terminal, or the page in the web build
 }
 

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/office_state.h"
 #include "core/rules.h"
+#include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
 #include "screen/text.h"
@@ -105,6 +106,7 @@ int choosePlayer(int club, int lockLimit) {
         setColour(club);
         setReverseVideo();
         writeNameOnRow(club, row);
+        consoleNoteChosen(kNameColumn, row + 1);  // where the terminal's cursor and the reader go
         setColour(club);
         gotoXY(1, 1);
 

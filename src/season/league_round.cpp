@@ -67,7 +67,7 @@ void playLeagueLive() {
     paint(showSecondHalfScreen);
     playLeagueHalf(kLeagueHalfTime + 1, kLeagueFullTime);
     updateLeagueConditions();
-    paint(beep);
+    paint(showFullTimeWhistle);
 }
 
 void playLeagueRound(int round, SquadBook& book) {

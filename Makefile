@@ -115,6 +115,9 @@ web:
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 	@mkdir -p $(WEB_BUILD)
 	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js $(WEB_BUILD)/
+	@cp web/league_editor.js web/league_editor.css $(WEB_BUILD)/
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@cp web/node_modules/fflate/umd/index.js $(WEB_BUILD)/fflate.js
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from

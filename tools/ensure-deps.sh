@@ -30,6 +30,7 @@ fi
 if [ "$1" = "web" ]; then
   command -v emcc >/dev/null 2>&1 || need="$need emscripten"
   command -v node >/dev/null 2>&1 || need="$need nodejs"
+  command -v npm >/dev/null 2>&1 || need="$need npm"  # the page's fflate
 fi
 if [ "$1" = "web-test" ]; then
   command -v node >/dev/null 2>&1 || need="$need nodejs"

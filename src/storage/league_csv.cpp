@@ -156,6 +156,10 @@ bool textCell(SheetCheck& s, int c, const std::string& what, int width, std::str
             reportCell(s, c, "the cell is not UTF-8 text: save the file as UTF-8 (\"CSV UTF-8\")");
             return false;
         }
+        if (lead < 0x20) {  // a tab: the data files' columns would count it as one
+            reportCell(s, c, "a control character (byte " + std::to_string(lead) + ") counts as one column; use blanks");
+            return false;
+        }
         if (!utf8ToDisplayBytes(text.data() + i, n, one)) {
             reportCell(s, c, "the character \"" + text.substr(i, n) + "\" is in neither code page 437 nor 860: the game cannot show it");
             return false;

@@ -112,6 +112,7 @@ const std::vector<BadCell> kBadCells = {
     {"ARowTooLong", 2, 2, "1,Artur Calvelo,x", {"liga/coaches.csv:2:3: the row has 3 cells, the header 2"}},
     {"AnUnclosedQuote", 0, 2, "1,1,\"FC Alcarva,POR,15,4",
      {"liga/clubs.csv:2:3: a quote opened in this cell is never closed (a quote inside a quoted cell is written twice, \"\")"}},
+    {"ATabInAName", 2, 2, "1,Artur\tCalvelo", {"liga/coaches.csv:2:2: a control character (byte 9) counts as one column; use blanks"}},
     {"AControlCharacter", 2, 2, "1,Artur\x01 Calvelo", {"liga/coaches.csv:2: a control character (byte 1) at byte 8 of the row; a spreadsheet writes none"}},
 };
 

@@ -21,8 +21,9 @@ const kToOffice = ['"N"', '"A"', '"n"', '"a"', "<Enter>", "<Enter>", ...Array(12
 // ----- the terminal game, headless
 
 // The dumps of the native game on a script, in a directory of its own (where it saves).
-function nativeRun(tokens, { dir = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-native-")), traceWaits = 0 } = {}) {
-  const args = ["--data", dataDir, "--seed", String(kSeed), "--script", "-"];
+function nativeRun(tokens, { dir = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-native-")), traceWaits = 0,
+                            data = dataDir } = {}) {
+  const args = ["--data", data, "--seed", String(kSeed), "--script", "-"];
   if (traceWaits) args.push("--trace-waits", String(traceWaits));
   const out = execFileSync(nativeBinary, args, { cwd: dir, input: tokens.join("\n") + "\n", encoding: "utf8" });
   const lines = out.split("\n");
@@ -56,7 +57,8 @@ function findChromium() {
   throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM=path");
 }
 
-const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                 ".css": "text/css" };
 let server, origin, browser;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-web-test-"));
 
@@ -444,5 +446,70 @@ test("without ?reader the grid is read as before and the live region stays empty
   await untilAsked(page);
   assert.equal(await page.$eval("#screen", (e) => e.hasAttribute("aria-hidden")), false);
   assert.equal(await page.$eval("#reader-log", (e) => e.children.length), 0);
+  await page.browserContext().close();
+});
+
+// The shipped league as the terminal game exports it, club 29's row of clubs.csv (Ana's club at
+// this seed) changed to row, and what --import-league then says and writes.
+function nativeImport(row) {
+  const dir = fs.mkdtempSync(path.join(scratch, "league-"));
+  fs.mkdirSync(path.join(dir, "csv"));
+  fs.mkdirSync(path.join(dir, "out"));
+  execFileSync(nativeBinary, ["--data", dataDir, "--export-league", path.join(dir, "csv")]);
+  const clubs = path.join(dir, "csv", "clubs.csv");
+  fs.writeFileSync(clubs, fs.readFileSync(clubs, "utf8").replace(/^29,4,[^\r]*/m, row));
+  let out = "";
+  try {
+    execFileSync(nativeBinary, ["--import-league", path.join(dir, "csv"), "--data", path.join(dir, "out")],
+                 { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  } catch (error) { out = error.stdout; }
+  return { problems: out.split("\n").filter((l) => l).map((l) => l.slice(l.indexOf("clubs.csv"))), data: path.join(dir, "out") };
+}
+
+// Types text into the editor's field as a person does: the old text selected, the new typed.
+async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(text);
+}
+
+test("the league editor: a bad cell gives the import's message and blocks play; a renamed club is in the first office", async () => {
+  const page = await openGame();
+  await untilAsked(page);
+  await page.waitForSelector(".le-club");
+  await page.$eval(".le-panel", (panel) => { panel.open = true; });
+  await page.click('.le-club[data-club="29"]');
+  const name = 'input[aria-label="club name"]';
+  assert.equal(await page.$eval(name, (e) => e.value), "Quarvense SC");
+  assert.equal(await page.$eval(".le-play", (e) => e.disabled), false);
+
+  await typeInto(page, name, "Águias de São João");
+  await page.waitForFunction(() => document.querySelector(".le-play").disabled, { polling: 20 });
+  const tooLong = nativeImport("29,4,Águias de São João,POR,14,6");
+  assert.deepEqual(tooLong.problems, ["clubs.csv:30:3: the club name has 18 characters, more than the 14 the game keeps"]);
+  assert.equal(await page.$eval(`${name} + .le-problem`, (e) => e.textContent), tooLong.problems[0].replace(/^[^ ]* /, ""));
+  assert.equal(await page.$eval(name, (e) => e.getAttribute("aria-invalid")), "true");
+  assert.deepEqual(await page.$$eval(".le-problems li", (items) => items.map((e) => e.textContent)), tooLong.problems);
+  assert.ok(await page.$eval('.le-club[data-club="29"]', (e) => e.classList.contains("le-bad")));
+
+  // Put right: the preview shows the name through the game's code page, in the club's colours.
+  await typeInto(page, name, "Águias S. João");
+  await page.waitForFunction(() => !document.querySelector(".le-play").disabled, { polling: 20 });
+  assert.equal(await page.$eval(".le-club-preview .le-preview", (e) => e.textContent), "åguias S. Joäo");
+  assert.equal(await page.$eval(".le-club-preview .le-preview", (e) => e.className), "le-preview f14 b6");
+
+  // Play: the page starts again on the league kept in the browser, and a new game's first
+  // office is the terminal game's on the same league imported.
+  await Promise.all([page.waitForNavigation(), page.click(".le-play")]);
+  assert.match(page.url(), /[?&]league(&|$)/);
+  const native = nativeRun([...kToOffice, "@screen @attrs"], { data: nativeImport("29,4,Águias S. João,POR,14,6").data });
+  await pressAll(page, kToOffice);
+  const office = await shown(page);
+  assert.equal(office.text.split("\n")[1], "║ G Sebastiao Bacelo     14  1300       0     ║║ åguias S. Joäo           POR ║ ");
+  assert.deepEqual(office, nativeScreen(native, 1));
+  // The edited league is kept: the editor shows it again after the reload.
+  await page.$eval(".le-panel", (panel) => { panel.open = true; });
+  await page.click('.le-club[data-club="29"]');
+  assert.equal(await page.$eval(name, (e) => e.value), "Águias S. João");
   await page.browserContext().close();
 });

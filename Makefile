@@ -48,9 +48,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test once more with AddressSanitizer and UndefinedBehaviorSanitizer, the end-to-end ones
-# on the instrumented binary too; any report fails its test.
+# on the instrumented binary too; any report fails its test. g++'s "undefined" leaves out the
+# conversions of a real too big for its integer, so they are asked for by name.
 SANITIZE_BUILD ?= build-asan
-SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_FLAGS = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize:
 	@sh tools/ensure-deps.sh test
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
@@ -79,12 +80,12 @@ po:
 	@sh tools/ensure-deps.sh
 	sh tools/po.sh update
 
-# The fuzzers of the outside inputs: the data files, headless scripts, saved-game records and
-# whole saved games.
+# The fuzzers of the outside inputs: the data files, headless scripts, saved-game records,
+# whole saved games, whole games and the league's spreadsheet files.
 # New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZERS = data_files script record_codec saved_game game
+FUZZERS = data_files script record_codec saved_game game league_csv
 
 fuzz:
 	@sh tools/ensure-deps.sh fuzz
@@ -113,7 +114,10 @@ web:
 	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 	@mkdir -p $(WEB_BUILD)
-	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html $(WEB_BUILD)/
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js $(WEB_BUILD)/
+	@cp web/league_editor.js web/league_editor.css $(WEB_BUILD)/
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@cp web/node_modules/fflate/umd/index.js $(WEB_BUILD)/fflate.js
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/host.h"
+#include "test_presenter.h"
 
 namespace {
 
@@ -32,6 +32,6 @@ void enterPrivateDirectory() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     enterPrivateDirectory();
-    hostStartForTests();
+    startTestPresenter();
     return RUN_ALL_TESTS();
 }

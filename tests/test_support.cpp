@@ -18,26 +18,34 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/headless_presenter.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/key_names.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/random.h"
 
 void resetEverything() {
     resetGameGlobals();
     headlessReset();
     setDataDirectory("");
-    hostTestSetKeySource({});
-    hostTestSetWaitHook({});
-    hostTestSetExitHook({});
+    testSetKeySource({});
+    testSetWaitHook({});
+    testSetExitHook({});
     filesTestSetWriteHook({});
+}
+
+void startSimulation(const char* answers) {
+    PresenterOptions options;
+    options.script = scriptOfText(answers);
+    ASSERT_NE(options.script, nullptr);
+    ASSERT_TRUE(hostStart(kSimulationPresenter, options));
 }
 
 void GameTest::TearDown() {
     randomStopScript();
-    hostTestSetKeySource({});
-    hostTestSetWaitHook({});  // a hook may refer to the finished test's locals
-    hostTestSetExitHook({});
+    testSetKeySource({});
+    testSetWaitHook({});  // a hook may refer to the finished test's locals
+    testSetExitHook({});
     filesTestSetWriteHook({});
     setDisplayCp860(false);  // the plain tests after this one type through the PC table
 }
@@ -120,7 +128,7 @@ double processCpuSeconds(int pid) {
 
 void answerKeys(const std::vector<std::string>& keys) {
     auto answers = std::make_shared<std::deque<std::string>>(keys.begin(), keys.end());
-    hostTestSetKeySource([answers]() {
+    testSetKeySource([answers]() {
         if (answers->empty()) return false;
         std::string key = answers->front();
         answers->pop_front();
@@ -130,7 +138,7 @@ void answerKeys(const std::vector<std::string>& keys) {
     });
 }
 
-void onWait(std::function<void(long ms)> hook) { hostTestSetWaitHook(std::move(hook)); }
+void onWait(std::function<void(long ms)> hook) { testSetWaitHook(std::move(hook)); }
 
 std::vector<unsigned char> stateBytes() {
     std::vector<unsigned char> bytes(sizeof game + sizeof office);
@@ -145,3 +153,6 @@ std::string readFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+InLanguage::InLanguage(const char* code) { EXPECT_TRUE(setLanguage(code)); }
+InLanguage::~InLanguage() { setLanguage("pt"); }

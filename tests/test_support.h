@@ -45,6 +45,9 @@ void pressKey(const std::string& name);
 void answerKeys(const std::vector<std::string>& keys);
 // Runs before every wait and delay of the game (ms = its length; box animations wait 0 ms).
 void onWait(std::function<void(long ms)> hook);
+// The simulation's presenter runs, the start-up answered by answers (script text), as
+// --simulate starts it.
+void startSimulation(const char* answers);
 
 // UTF-8 -> CP437 at run time (tests only), and back.
 std::string toCp437(const std::string& utf8);
@@ -63,6 +66,13 @@ std::string sourceDir();
 
 // A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
 // object goes, whichever check ended the test; path is "" when it could not be made.
+// The game in another language for the life of the guard, Portuguese again after it, whichever
+// check ends the test.
+struct InLanguage {
+    explicit InLanguage(const char* code);
+    ~InLanguage();
+};
+
 struct ScratchDirectory {
     std::string path;
 

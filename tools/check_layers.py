@@ -10,7 +10,8 @@ file:line: what is wrong, for each
   - header whose opening comment says "Called by A; calls B" where A or B has drifted from the
     includes: a caller it names (a folder, a module, or one of the names of NAMES below) that
     includes nothing of the header, or a callee it names that the module (x.h or x.cpp) does not
-    include. Names the table does not know ("the OS", "ncursesw") are left to the reader.
+    include. Names the table does not know ("the OS", "ncursesw") are left to the reader, and so
+    is a caller that calls "through" a seam of function pointers (the host's Presenter).
 Exit status 0 when there is nothing to report, 1 otherwise, 2 when SRC_DIR is no directory.
 """
 import os
@@ -23,6 +24,7 @@ LAYERS = [
     ["season"],
     ["office"],
     ["cup", "club", "storage"],
+    ["history"],
     ["reports"],
     ["match"],
     ["screen"],
@@ -323,6 +325,10 @@ def header_faults(includes, root):
         if callers:
             start, clause = callers
             for offset, name, pieces in named_pieces(clause):
+                # "called by the host through kTerminalPresenter": a call through a seam of
+                # function pointers, which no include shows.
+                if clause[offset + len(name):].lstrip().startswith("through"):
+                    continue
                 users = [m for p in pieces for m in members(p) if m != module]
                 if users and not any(module in includes_of.get(u, ()) for u in users):
                     faults.append('%s: says it is called by "%s", but %s includes nothing of %s'

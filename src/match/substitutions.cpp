@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/lineup.h"
+#include "platform/console.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
@@ -42,6 +43,7 @@ void writeHighlighted(int x, int y, int player, int club) {
     setColour(club);
     setReverseVideo();
     writeName(x, y, player);
+    consoleNoteChosen(x, y);  // where the terminal's cursor and the reader go
     setColour(club);
 }
 

@@ -34,7 +34,7 @@ const HelpPage kHelpPages[kHelpPageCount] = {
     {kRoleFinance,
      " FINANÇAS"_pt,
      {" Ctrl+F1 Vender"_pt, " Ctrl+F2 Ordenados"_pt, " Ctrl+F3 Prémios"_pt, " Ctrl+F4 Transferências"_pt,
-      " Ctrl+F5 Receitas"_pt, {}, {}, {}, {}, {}}},
+      " Ctrl+F5 Receitas"_pt, " Ctrl+F6 História"_pt, {}, {}, {}, {}}},
     {kRoleMisc,
      " DIVERSOS"_pt,
      {" Alt+F1 Gravar"_pt, " Alt+F2 Estádio"_pt, " Alt+F3 Seleccionar melhores"_pt, " Alt+F4 Treinadores"_pt, {}, {},

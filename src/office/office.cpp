@@ -16,6 +16,8 @@
 #include "core/office_state.h"
 #include "core/rules.h"
 #include "cup/draw.h"
+#include "history/book.h"
+#include "history/history_screen.h"
 #include "match/fixtures.h"
 #include "match/gate.h"
 #include "match/lineup.h"
@@ -52,6 +54,7 @@ constexpr int kSalaries = 22;
 constexpr int kPrizes = 23;
 constexpr int kTransfers = 24;
 constexpr int kReceipts = 25;
+constexpr int kHistory = 26;  // Ctrl+F6: the history book (history/history_screen)
 constexpr int kSave = 31;
 constexpr int kStadium = 32;
 constexpr int kStrongestEleven = 33;
@@ -136,6 +139,7 @@ void enableCommands(int club, char matchKind, const Fixture& fixture) {
     enable(kPrizes, true);
     enable(kTransfers, game.transfers[1].player != 0);
     enable(kReceipts, team.gateHistory[5].receipts > 0);
+    enable(kHistory, bookSeasonCount() > 0);
     enable(kSave, league);
     enable(kStadium, true);
     enable(kStrongestEleven, true);
@@ -265,6 +269,7 @@ void writeCupMatch(int club, int opponent) {
     const int round = game.currentRound;
     const CupDate* date = cupDateAfter(round);
     gotoXY(27, 22);
+    // TRANSLATORS: the row is blank up to "CASA" at column 41: up to 7 cells
     writeOrdinal(divisionOf(opponent), "ª DIV"_cp);
     if (date != nullptr && date->leg == 2) {
         gotoXY(42, 24);
@@ -390,6 +395,7 @@ void carryOut(int club, char matchKind, int index, const Fixture& fixture) {
         case kPrizes: showPrizes(); return;
         case kTransfers: showTransfers(); return;
         case kReceipts: showReceipts(club); waitForEsc(); return;
+        case kHistory: showHistory(); return;
         case kSave: saveGame(); return;
         case kStadium: showStadium(club); return;
         case kCoachRoster: showCoachRoster(); return;

@@ -13,7 +13,8 @@ struct ConsoleState {
     std::uint8_t attribute = 0x07;
     int beeps = 0;
     bool cursorShown = false;  // only a field being read shows the cursor
-    ConsoleAudience audience = ConsoleAudience::EveryStep;  // set by the host at start-up
+    int chosenCell = -1;       // a chooser's highlighted item starts here (consoleNoteChosen); -1 none
+    std::uint8_t chosenAttribute = 0;  // the colours that cell had when it was noted
 };
 
 ConsoleState console = [] {
@@ -26,10 +27,7 @@ ConsoleState console = [] {
 int windowWidth() { return console.winX2 - console.winX1 + 1; }
 int windowHeight() { return console.winY2 - console.winY1 + 1; }
 
-bool nobodyLooks() { return console.audience == ConsoleAudience::Nobody; }
-
 void scrollWindowUp() {
-    if (nobodyLooks()) return;
     for (int y = console.winY1; y < console.winY2; ++y)
         for (int x = console.winX1; x <= console.winX2; ++x)
             console.cells[y - 1][x - 1] = console.cells[y][x - 1];
@@ -53,9 +51,6 @@ void advanceCursor() {
 }
 
 }  // namespace
-
-void consoleSetAudience(ConsoleAudience audience) { console.audience = audience; }
-ConsoleAudience consoleAudience() { return console.audience; }
 
 void consoleSetWindow(int x1, int y1, int x2, int y2) {
     if (x1 < 1 || y1 < 1 || x2 > kScreenWidth || y2 > kScreenHeight || x1 > x2 || y1 > y2) return;
@@ -114,12 +109,10 @@ void consoleWriteChar(std::uint8_t c) {
         default:
             break;
     }
-    if (!nobodyLooks()) console.cells[console.winY1 + console.curY - 2][console.winX1 + console.curX - 2] = {c, console.attribute};
+    console.cells[console.winY1 + console.curY - 2][console.winX1 + console.curX - 2] = {c, console.attribute};
     advanceCursor();
 }
 
-// When nobody looks, a glyph only moves the cursor (consoleWriteChar), so the cursor ends where
-// it would; the screen's writing routines do not even call these then (screen/text.h).
 void consoleWrite(TextView text) {
     for (int i = 0; i < text.length; ++i) consoleWriteChar(text.bytes[i]);
 }
@@ -135,15 +128,13 @@ void consoleWriteNumber(long value, int width) {
 }
 
 void consoleClearWindow() {
-    if (!nobodyLooks())
-        for (int y = console.winY1; y <= console.winY2; ++y)
-            for (int x = console.winX1; x <= console.winX2; ++x) console.cells[y - 1][x - 1] = {' ', console.attribute};
+    for (int y = console.winY1; y <= console.winY2; ++y)
+        for (int x = console.winX1; x <= console.winX2; ++x) console.cells[y - 1][x - 1] = {' ', console.attribute};
     console.curX = 1;
     console.curY = 1;
 }
 
 void consoleClearToEol() {
-    if (nobodyLooks()) return;
     int y = console.winY1 + console.curY - 1;
     for (int x = console.winX1 + console.curX - 1; x <= console.winX2; ++x)
         console.cells[y - 1][x - 1] = {' ', console.attribute};
@@ -161,6 +152,7 @@ void consoleReset() {
     console.curY = 1;
     console.attribute = 0x07;
     console.cursorShown = false;
+    console.chosenCell = -1;
     for (auto& row : console.cells)
         for (auto& cell : row) cell = {' ', 0x07};
 }
@@ -177,4 +169,17 @@ int consoleCursorIndex() {
     if (x > kScreenWidth) x = kScreenWidth;
     if (y > kScreenHeight) y = kScreenHeight;
     return (y - 1) * kScreenWidth + (x - 1);
+}
+
+void consoleNoteChosen(int x, int y) {
+    if (x < 1 || y < 1 || x > windowWidth() || y > windowHeight()) return;
+    console.chosenCell = (console.winY1 + y - 2) * kScreenWidth + console.winX1 + x - 2;
+    console.chosenAttribute = consoleCells()[console.chosenCell].attribute;
+}
+
+int consoleFocusCell() {
+    if (console.cursorShown) return consoleCursorIndex();
+    if (console.chosenCell >= 0 && consoleCells()[console.chosenCell].attribute == console.chosenAttribute)
+        return console.chosenCell;
+    return -1;
 }

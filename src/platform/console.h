@@ -18,19 +18,6 @@ struct ConsoleCell {
     std::uint8_t attribute;  // colours of the cell
 };
 
-// Who looks at the cells, set by the host when it starts. The game's drawing is the same for
-// all three; what nobody can see is not worked out.
-enum class ConsoleAudience {
-    EveryStep,  // a terminal shows every step of an animation (and tests watch every wait)
-    Dumps,      // headless scripts: the screen is looked at only in dumps, never during a
-                // box's opening animation (its steps wait 0 ms)
-    Nobody,     // --simulate: nothing is ever shown, so the cells are not written at all; the
-                // window, the cursor and the colours still move exactly as they would (the
-                // game's screens do not even write then: see nobodyWatches in screen/text.h)
-};
-void consoleSetAudience(ConsoleAudience audience);
-ConsoleAudience consoleAudience();
-
 // Sets the window by absolute corners; an empty rectangle or one leaving the screen is ignored.
 // An accepted window puts the cursor at its (1,1).
 void consoleSetWindow(int x1, int y1, int x2, int y2);
@@ -76,3 +63,11 @@ bool consoleCursorShown();
 // The screen cell (row * 80 + column, from 0) the cursor is in, a cursor past the right or
 // bottom edge counted in the last column or row: where the presenters show it.
 int consoleCursorIndex();
+// A chooser's highlighted item, noted by the chooser's painter right after writing it: the
+// cell at (x, y) of the window starts it, and it stays the chosen item while that cell keeps
+// the colours it had when noted, until another item is noted or the console is reset. Nothing
+// on the screen changes; the terminal's cursor and the reader modes go there.
+void consoleNoteChosen(int x, int y);
+// Where the player's eye is (row * 80 + column): the cursor while a field reads, else the
+// chosen item's first cell, else -1.
+int consoleFocusCell();

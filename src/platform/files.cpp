@@ -12,17 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// The web page keeps its files in the browser's storage: a file written is stored there before
-// the game goes on, so a closed tab loses nothing that was saved (web/index.html).
-EM_ASYNC_JS(void, persistWrittenFile, (), {
-    if (Module.page && Module.page.persist) await Module.page.persist();
-});
-#else
-static void persistWrittenFile() {}
-#endif
+#include "platform/host.h"
 
 namespace {
 
@@ -117,7 +107,15 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
-    persistWrittenFile();
+    hostFileWritten();  // the page stores it in the browser before the game goes on
+    return FileStatus::Ok;
+}
+
+FileStatus fileRename(const std::string& from, const std::string& to) {
+    if (pathExists(to)) return FileStatus::CannotCreate;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return FileStatus::IoError;
+    syncDirectoryOf(to);
+    hostFileWritten();  // the page stores it in the browser before the game goes on
     return FileStatus::Ok;
 }
 

@@ -1,6 +1,7 @@
 // Files as the game sees them: whole files read and written as bytes, existence, the current
 // directory and a listing by pattern. Every call returns a status; nothing throws.
-// Called by the data files, the new game, the roster, the saved games and main; calls the OS.
+// Called by the data files, the new game, the roster, the saved games and main; calls the OS
+// and the host (a written file is handed to the front end, which may store it elsewhere).
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,9 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
 // Tests only: runs once the temporary file holds the bytes, before they are flushed and renamed;
 // returning false makes the write fail as a full disk would. An empty function removes it.
 void filesTestSetWriteHook(std::function<bool()> hook);
+// Gives the file the new name, in the same directory, when nothing has that name yet
+// (CannotCreate when something has: nothing is written over); IoError when the rename fails.
+FileStatus fileRename(const std::string& from, const std::string& to);
 bool fileIsRegular(const std::string& path);
 bool dirExists(const std::string& path);
 // Something of any kind is there (a file, a directory, a FIFO): for messages that tell "no such

@@ -3,9 +3,12 @@
 // dump it produces, and decide what to type next.
 #include "platform/headless_presenter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
@@ -19,7 +22,7 @@ struct HeadlessState {
     long traceWaitsMs = 0;        // waits at least this long are dumped first; 0 = none
     bool simulation = false;      // --simulate: no dumps, and no key may be asked for past the answers
     bool finalDumpWritten = false;  // the final dump is written once, however the run ends
-    bool noMoreKeys = false;      // the game asks for no key again: the script is read at waits
+    bool noMoreKeys = false;      // the game asks for no key again: the script is polled at waits
     int screenDumps = 0;          // @screen dumps written so far
     int attrDumps = 0;            // @attrs dumps written so far
     int waitDumps = 0;            // --trace-waits dumps written so far
@@ -43,14 +46,22 @@ void writeScreenLines(std::FILE* out) {
     }
 }
 
-// A wait that nobody can answer during a simulation: say so and give up. A simulation writes
-// no cells, so the screen is not shown; a script with the same seed and the same two answers
-// stops at the same screen and dumps it.
+// A wait that nobody can answer during a simulation: say so and give up. A simulation dumps
+// no screen (and leaves its painters out); a script with the same seed and the same two
+// answers stops at the same screen and dumps it.
 PresenterStatus simulationStuck() {
     std::fputs("bolaro: the simulation stopped at a screen that waits for a key (--script with the same --seed "
                "and the keys \"N\" <Enter> shows it)\n",
                stderr);
     return PresenterStatus::Stuck;
+}
+
+// The dump a @screen or @attrs token asks for.
+void writeAskedDump(ScriptTokenKind kind) {
+    if (kind == ScriptTokenKind::ScreenDump)
+        headlessWriteScreenDump(hs.out, std::to_string(++hs.screenDumps).c_str());
+    else
+        headlessWriteAttrDump(hs.out, std::to_string(++hs.attrDumps).c_str());
 }
 
 // Acts on dump tokens until a key token is found, then queues its key. The characters of a
@@ -66,10 +77,8 @@ PresenterStatus deliverNextKey() {
         ScriptToken token = readScriptToken(hs.script);
         switch (token.kind) {
             case ScriptTokenKind::ScreenDump:
-                headlessWriteScreenDump(hs.out, std::to_string(++hs.screenDumps).c_str());
-                break;
             case ScriptTokenKind::AttrDump:
-                headlessWriteAttrDump(hs.out, std::to_string(++hs.attrDumps).c_str());
+                writeAskedDump(token.kind);
                 break;
             case ScriptTokenKind::Keys:
                 if (token.bytes.empty()) break;  // "" types nothing; the game still waits
@@ -114,15 +123,28 @@ PresenterStatus headlessWaitForKey() { return deliverNextKey(); }
 
 PresenterStatus headlessPollKey() { return deliverNextKey(); }
 
-// The script read to its end at a wait of a game that asks for no key: what it asks to see is
-// written now, its keys go unused, and its end ends the run as at a key request.
-PresenterStatus readRestAtWait() {
+// At a wait of a game that asks for no key: what has come of the script is taken without
+// waiting for more, what it asks to see written now, its keys unused (nothing reads them), and
+// its end ends the run as at a key request. A script still open with nothing new lets the game
+// play on.
+PresenterStatus takeArrivedTokens() {
     hs.typed = hs.typing.size();
-    for (;;) {
-        PresenterStatus status = deliverNextKey();
-        if (status != PresenterStatus::Ok) return status;
-        keyboardReset();
+    ScriptToken token;
+    while (pollScriptToken(hs.script, token)) {
+        switch (token.kind) {
+            case ScriptTokenKind::ScreenDump:
+            case ScriptTokenKind::AttrDump:
+                writeAskedDump(token.kind);
+                break;
+            case ScriptTokenKind::Keys:
+                break;
+            case ScriptTokenKind::End:
+                return PresenterStatus::ScriptEnded;
+            case ScriptTokenKind::Error:
+                return scriptError(token);
+        }
     }
+    return PresenterStatus::Ok;
 }
 
 PresenterStatus headlessBeforeWait(long ms) {
@@ -133,7 +155,7 @@ PresenterStatus headlessBeforeWait(long ms) {
         if (hs.traceAttrs) headlessWriteAttrDump(hs.out, ("wait " + std::to_string(hs.waitDumps)).c_str());
         std::fflush(hs.out);
     }
-    return hs.noMoreKeys ? readRestAtWait() : PresenterStatus::Ok;
+    return hs.noMoreKeys ? takeArrivedTokens() : PresenterStatus::Ok;
 }
 
 void headlessSetNoMoreKeys() { hs.noMoreKeys = true; }
@@ -166,4 +188,73 @@ void headlessWriteAttrDump(std::FILE* out, const char* label) {
         std::fputs(line.c_str(), out);
     }
     std::fflush(out);
+}
+
+namespace {
+
+// The script of a run: the stream given, or the file named ("-" = standard input); a file that
+// cannot be opened is said on standard error.
+std::FILE* scriptOf(const PresenterOptions& options) {
+    if (options.script != nullptr) return options.script;
+    std::FILE* script = options.scriptPath == "-" ? stdin : std::fopen(options.scriptPath.c_str(), "r");
+    if (script == nullptr)
+        std::fprintf(stderr, "bolaro: cannot open the script %s: %s\n", options.scriptPath.c_str(), std::strerror(errno));
+    return script;
+}
+
+bool startScriptRun(const PresenterOptions& options) {
+    std::FILE* script = scriptOf(options);
+    if (script == nullptr) return false;
+    clockUseVirtual(kVirtualClockStart);
+    headlessStart(script, options.traceWaitsMs, options.traceAttrs);
+    return true;
+}
+
+bool startSimulationRun(const PresenterOptions& options) {
+    std::FILE* answers = scriptOf(options);
+    if (answers == nullptr) return false;
+    clockUseVirtual(kVirtualClockStart);
+    headlessStartSimulation(answers);
+    return true;
+}
+
+void stopRun(int) { headlessFinalDump(); }
+
+// The real clock never runs headless, so there is nothing to sleep.
+PresenterStatus noSleep(double, bool) { return PresenterStatus::Ok; }
+
+}  // namespace
+
+const Presenter kHeadlessPresenter = {
+    .name = "headless",
+    .watched = true,
+    .showsEveryStep = false,
+    .start = startScriptRun,
+    .stop = stopRun,
+    .waitForKey = headlessWaitForKey,
+    .pollKey = headlessPollKey,
+    .beforeWait = headlessBeforeWait,
+    .sleep = noSleep,
+    .keyRequested = nullptr,
+    .noMoreKeys = headlessSetNoMoreKeys,
+    .fileWritten = nullptr,
+};
+
+const Presenter kSimulationPresenter = {
+    .name = "simulation",
+    .watched = false,
+    .showsEveryStep = false,
+    .start = startSimulationRun,
+    .stop = stopRun,
+    .waitForKey = headlessWaitForKey,
+    .pollKey = headlessPollKey,
+    .beforeWait = headlessBeforeWait,
+    .sleep = noSleep,
+    .keyRequested = nullptr,
+    .noMoreKeys = headlessSetNoMoreKeys,
+    .fileWritten = nullptr,
+};
+
+std::FILE* scriptOfText(const char* text) {
+    return fmemopen(const_cast<char*>(text), std::strlen(text), "r");
 }

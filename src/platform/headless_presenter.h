@@ -1,11 +1,22 @@
 // The headless presenter: keys from a script read lazily, dumps of the screen on standard
-// output, a virtual clock.
-// Called by the host; calls the console, the key queue and the script tokens.
+// output, a virtual clock. Two front ends of platform/presenter.h: --script and --simulate.
+// Chosen by main; called by the host through their Presenters; calls the console, the key queue, the clock
+// and the script tokens.
 #pragma once
 
 #include <cstdio>
 
+#include "platform/presenter.h"
 #include "platform/presenter_status.h"
+
+// --script: keys from options.script, or from the file options.scriptPath ("-" = standard
+// input), dumps on standard output, the virtual clock from noon.
+extern const Presenter kHeadlessPresenter;
+// --simulate: the start-up answers from options.script; nobody watches (the painters are
+// left out) and no dump is written.
+extern const Presenter kSimulationPresenter;
+// A script given as text, as a stream for PresenterOptions::script; null when none can be made.
+std::FILE* scriptOfText(const char* text);
 
 // A script run: tokens from script, dumps before waits >= traceWaitsMs (0 = no tracing), each
 // followed by its attribute dump "--- attrs wait K ---" when traceAttrs (--trace-attrs: the
@@ -17,8 +28,9 @@ void headlessStart(std::FILE* script, long traceWaitsMs, bool traceAttrs = false
 void headlessStartSimulation(std::FILE* answers);
 PresenterStatus headlessWaitForKey();  // deliver the next script key, or say why the run ends
 PresenterStatus headlessPollKey();     // the same: a person answers when the program asks
-// The --trace-waits dump; after headlessSetNoMoreKeys, the rest of the script too (its dumps
-// written now, its keys unused) and ScriptEnded at its end.
+// The --trace-waits dump; after headlessSetNoMoreKeys, what has come of the script too, taken
+// without waiting for more (its dumps written now, its keys unused), and ScriptEnded once the
+// script has ended.
 PresenterStatus headlessBeforeWait(long ms);
 void headlessSetNoMoreKeys();
 void headlessFinalDump();             // "--- screen end ---" and its attributes, written once

@@ -1,38 +1,29 @@
-// The host: which presenter runs, the keyboard's and the pauses' way to it, and every way the
-// program ends. The presenters only answer with a status (platform/presenter_status.h); the
-// host acts on it. Called by main, the keyboard and the pauses; calls the presenters and the
-// clock.
+// The host: the front end that runs (a Presenter, platform/presenter.h), the keyboard's and the
+// pauses' way to it, and every way the program ends. The presenters only answer with a status
+// (platform/presenter_status.h); the host acts on it.
+// Called by main, the keyboard, the pauses, the files and the screens' painting; calls the
+// running presenter.
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
-enum class HostMode {
-    Tests,     // unit tests: keys only from keyboardPush; running out of keys is a test failure
-    Headless,  // --script: keys from a script, virtual clock, dumps on standard output
-    Terminal,  // ncursesw in the user's terminal
-    Web,       // the web build's page in a browser
-};
+#include "platform/presenter.h"
 
-HostMode hostMode();
-
-// Unit tests: virtual clock at noon, empty keyboard, no output.
-void hostStartForTests();
-// Headless: script from a stream (standard input or a file), dumps before waits >= traceWaitsMs
-// (0 = no tracing).
-void hostStartHeadless(std::FILE* script, long traceWaitsMs, bool traceAttrs = false);
-// The same from a path ("-" = standard input); a script that cannot be opened is a usage error.
-void hostStartHeadlessScript(const std::string& path, long traceWaitsMs, bool traceAttrs = false);
-// Headless for --simulate: the start-up answers from a stream, no dumps, virtual clock.
-void hostStartSimulation(std::FILE* answers);
-// The same with the answers given as script text.
-void hostStartSimulationAnswers(const char* answers);
-// Terminal: initialises ncursesw. Returns false (after a one-line message on stderr) when
-// there is no usable terminal.
-bool hostStartTerminal();
-// Web build: the page shows the game (platform/web_presenter.h).
-void hostStartWeb();
+// Makes presenter the one that runs (the host keeps its own copy) and starts it; false when it
+// cannot start (it has said why on standard error). Until a start, no key can be asked for.
+bool hostStart(const Presenter& presenter, const PresenterOptions& options = {});
+// The presenter that runs.
+const Presenter& hostPresenter();
+// Whether anybody watches the screen: the one answer, the running presenter's `watched`, false
+// only in a simulation (--simulate). The season's conductor acts on it in one place, paint()
+// (screen/text.h), which leaves the painters out when nobody watches; everything else draws
+// the same for every front end, since a painter only reads the records and nothing the rules
+// decide reads the screen.
+bool anybodyWatches();
+// Whether each step of an animation is seen (a box's opening): not where the screen is looked
+// at only in dumps, nor in a simulation. A question of how to draw, not of whether to.
+bool everyStepSeen();
 
 // Restores the terminal (or writes the final dump when headless) and ends with code.
 [[noreturn]] void exitProgram(int code);
@@ -40,8 +31,8 @@ void hostStartWeb();
 // program, such as a data-file error waiting for Esc, makes the end of the script a failure.
 void hostSetScriptEndStatus(int code);
 // No key will be asked for again (a game of computer clubs only): a headless script is then
-// read to its end at the next wait, its dumps written there, and the run ends as at a key
-// request after the script's end.
+// polled at each wait, what has come of it taken without waiting (its dumps written there), and
+// once it has ended the run ends at that wait as at a key request after the script's end.
 void hostSetNoMoreKeys();
 // "bolaro: " + message on standard error (a line of its own), then exitProgram(code).
 [[noreturn]] void exitWithMessage(int code, const std::string& message);
@@ -55,19 +46,9 @@ void writeStandardError(const std::string& text);
 // The value of an environment variable, or null when it is not set.
 const char* environmentValue(const char* name);
 
-// Presenter hooks called by the keyboard and the clock.
+// The presenter's calls, made by the keyboard and the clock (see platform/presenter.h).
 void hostWaitForKey();                       // the queue is empty and the game blocks for a key
 void hostPollKey();                          // the queue is empty and the game polls
 void hostBeforeWait(long ms);                // a pause of ms game milliseconds is about to start
 void hostSleepRealMs(double realMs, bool animationStep);  // sleep on the real clock
-
-// Tests only. A key source asked when the game wants a key and none is queued: it may push keys
-// (keyboardPush) and returns whether it did, so keys can arrive after the game has discarded its
-// typeahead, the way a person answers. A wait hook runs before every wait, so a test can look at
-// the screens shown only during pauses. Empty functions remove them.
-void hostTestSetKeySource(std::function<bool()> source);
-void hostTestSetWaitHook(std::function<void(long ms)> hook);
-// Tests and fuzzers only: called by exitProgram under the test host with the status, before the
-// process would end; a hook that does not return (a fuzzer's harness throws back to itself)
-// lets one process play many games. Empty: the process ends as usual.
-void hostTestSetExitHook(std::function<void(int code)> hook);
+void hostFileWritten();                      // a file was written (called by the files)

@@ -1,8 +1,14 @@
 // The terminal presenter on ncursesw: shows the console, decodes keys, restores the terminal.
-// Called by the host; calls ncursesw, the console, the key queue and the terminal restore.
+// Built into the terminal's front-end library, which only the native binary links.
+// Called by the host through kTerminalPresenter (the native binary's playerPresenter); calls
+// ncursesw, the console, the key queue and the terminal restore.
 #pragma once
 
+#include "platform/presenter.h"
 #include "platform/presenter_status.h"
+
+// The front end of platform/presenter.h made of the calls below.
+extern const Presenter kTerminalPresenter;
 
 bool terminalStart();                 // false (after a one-line message on stderr) without a usable terminal
 void terminalStop();                  // restores the terminal; safe to call twice

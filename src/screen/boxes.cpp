@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/console.h"
+#include "platform/host.h"
 #include "platform/sleep.h"
 #include "screen/text.h"
 
@@ -80,12 +81,12 @@ void clearRing(const Window& now, const Window& before) {
 
 // The interior grows from the centre in 40 steps, each the window of that step cleared in the
 // current colours and shown for a moment. Each step only clears the ring it adds, and leaves
-// its whole window set, as a clear of that window would. When nobody watches the steps (a
+// its whole window set, as a clear of that window would. Where the steps are not seen (a
 // headless run shows the screen only in dumps), the last step, the whole interior, is all.
 // A box too thin to have an interior clears nothing (a rejected window would leave the
 // previous one in place, and clearing that would wipe whatever the caller had there).
 void openingAnimation(int x1, int y1, int x2, int y2) {
-    if (consoleAudience() != ConsoleAudience::EveryStep) {
+    if (!everyStepSeen()) {
         Window last = animationStep(x1, y1, x2, y2, kAnimationSteps);
         if (!isEmpty(last)) clearRect(last.x1, last.y1, last.x2, last.y2);
         return;
@@ -128,12 +129,10 @@ bool offScreen(int x1, int y1, int x2, int y2) {
 
 bool endsInLastCell(int x2, int y2) { return x2 == kScreenWidth && y2 == kScreenHeight; }
 
-// The frame leaves nothing but cells behind (the window is set again afterwards), so when
-// nobody looks at the cells it is not drawn.
 void drawBox(int x1, int y1, int x2, int y2, const FrameStyle& style) {
     Window saved = currentWindow();
     openingAnimation(x1, y1, x2, y2);
-    if (!nobodyWatches()) drawFrame(x1, y1, x2, y2, style);
+    drawFrame(x1, y1, x2, y2, style);
     consoleSetWindow(saved.x1, saved.y1, saved.x2, saved.y2);
 }
 
@@ -149,7 +148,7 @@ void drawPlainBox(int x1, int y1, int x2, int y2) {
     // whole screen is cleared afterwards instead; the window then reaches column 80 again.
     Window saved = currentWindow();
     openingAnimation(x1, y1, kScreenWidth - 1, y2);
-    if (!nobodyWatches()) drawFrame(x1, y1, kScreenWidth - 1, y2, kPlainFrame);
+    drawFrame(x1, y1, kScreenWidth - 1, y2, kPlainFrame);
     consoleSetWindow(1, 1, kScreenWidth, kScreenHeight);
     consoleClearWindow();
     consoleSetWindow(saved.x1, saved.y1, kScreenWidth, saved.y2);

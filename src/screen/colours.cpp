@@ -35,7 +35,6 @@ const RoleColours kInterfaceRoles[kInterfaceRoleCount] = {
 }  // namespace
 
 void setColour(int role) {
-    if (nobodyWatches()) return;  // the colours only say how the next text is drawn
     RoleColours colours{15, 0};
     if (!monochrome) {
         if (role >= 1 && role <= kTeamCount)

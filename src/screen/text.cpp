@@ -7,47 +7,28 @@
 
 void setWindow(int x1, int y1, int x2, int y2) { consoleSetWindow(x1, y1, x2, y2); }
 void setFullWindow() { consoleSetWindow(1, 1, kScreenWidth, kScreenHeight); }
-// When nobody watches (--simulate), the writing routines below return before they move the
-// cursor or format anything: the cursor, like the window and the colours, only says where and
-// how the next text is drawn, and nothing the game decides reads it. A simulation writes some
-// twenty thousand texts and numbers a season that nobody would read.
-bool nobodyWatches() { return consoleAudience() == ConsoleAudience::Nobody; }
-
-void gotoXY(int x, int y) {
-    if (!nobodyWatches()) consoleGotoXY(x, y);
-}
+void gotoXY(int x, int y) { consoleGotoXY(x, y); }
 int whereX() { return consoleWhereX(); }
 int whereY() { return consoleWhereY(); }
-void writeText(TextView text) {
-    if (!nobodyWatches()) consoleWrite(text);
-}
+void writeText(TextView text) { consoleWrite(text); }
 void writeText(const std::string& cp437) { writeText(viewOf(cp437)); }
 void endLine() { writeText("\r\n"_cp); }
-void writeChar(std::uint8_t c) {
-    if (!nobodyWatches()) consoleWriteChar(c);
-}
-void writeNumber(long value, int width) {
-    if (!nobodyWatches()) consoleWriteNumber(value, width);
-}
+void writeChar(std::uint8_t c) { consoleWriteChar(c); }
+void writeNumber(long value, int width) { consoleWriteNumber(value, width); }
 
 void writeAt(int x, int y, TextView text) {
-    if (nobodyWatches()) return;
     consoleGotoXY(x, y);
     consoleWrite(text);
 }
 
 void writeNumberAt(int x, int y, long value, int width) {
-    if (nobodyWatches()) return;
     consoleGotoXY(x, y);
     consoleWriteNumber(value, width);
 }
 
-void clearToEndOfLine() {
-    if (!nobodyWatches()) consoleClearToEol();
-}
+void clearToEndOfLine() { consoleClearToEol(); }
 
 void padToColumn(int column) {
-    if (nobodyWatches()) return;
     while (consoleWhereX() < column) {
         int before = consoleWhereX();
         consoleWriteChar(' ');
@@ -56,7 +37,7 @@ void padToColumn(int column) {
 }
 
 void centreText(int left, int right, TextView text) {
-    if (nobodyWatches() || text.length > right - left + 1) return;
+    if (text.length > right - left + 1) return;
     int row = consoleWhereY();
     consoleGotoXY(left, row);
     padToColumn(right);
@@ -65,7 +46,7 @@ void centreText(int left, int right, TextView text) {
 }
 
 void beep() {
-    if (!nobodyWatches()) consoleWriteChar(7);
+    consoleWriteChar(7);
     speakerOff();
 }
 

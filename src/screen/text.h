@@ -1,21 +1,23 @@
-// Writing on the console for the game's screens: positions, texts, numbers, padding, centring.
-// Called by every screen; calls the console and the speaker.
+// Writing on the console for the game's screens: positions, texts, numbers, padding, centring;
+// and paint, the one place that leaves the screens out when nobody watches.
+// Called by every screen and the season's conductor; calls the console, the speaker and the
+// host.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/host.h"
 
-// True in a simulation (--simulate), where nothing is ever shown: the writing routines here,
-// setColour and waitMs then do nothing at all (the cursor stays where it was).
-bool nobodyWatches();
-// The one place where a simulation leaves the screens out: the painter runs only when somebody
-// watches. The season conductor calls every painter through it, after the rules that changed
-// the records it shows; a painter only reads, so leaving it out cannot change the game.
+// The one place where a simulation leaves the screens out: the painter runs only when anybody
+// watches (platform/host.h). The season conductor calls every painter through it, after the
+// rules that changed the records it shows; a painter only reads, so leaving it out cannot
+// change the game. The writing routines below always write: what is drawn outside a painter
+// (a clear between screens, the title) is drawn in a simulation too, at no cost worth a test.
 template <typename Painter>
 void paint(Painter&& painter) {
-    if (!nobodyWatches()) painter();
+    if (anybodyWatches()) painter();
 }
 
 // The window, by absolute corners, and the cursor inside it (see platform/console.h).

@@ -8,7 +8,6 @@
 #include "screen/text.h"
 
 void waitMs(std::int32_t ms) {
-    if (nobodyWatches()) return;  // a pause is for someone to read the screen
     const long start = clockHundredths();
     const long target = ms / 10;  // the wait ends once more hundredths than this have passed
     announceWait(ms);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "history/season_log.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -132,6 +133,7 @@ void removeCoach(const std::vector<int>& humans) {
     int c = humans[static_cast<std::size_t>(d - 1)];
     drawSingleBox(25, 13, 55, 17);
     writeAt(27, 14, game.coaches[c].name.view());
+    // TRANSLATORS: inside a box to column 54, the answer after it: up to 22 cells
     writeAt(27, 15, "deixa de jogar? "_cp);
     int answer = readYesNo();
     writeChar(answerLetter(answer));
@@ -139,6 +141,7 @@ void removeCoach(const std::vector<int>& humans) {
         cancelled();
         return;
     }
+    noteCoachLeft(c);
     game.coaches[c].human = 0;
     takeUnusedName(c);
 }

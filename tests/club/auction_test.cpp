@@ -9,7 +9,7 @@
 
 #include "core/rules.h"
 #include "market_league.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/random.h"
 #include "test_support.h"
 
@@ -226,7 +226,7 @@ TEST_F(AuctionTest, AHumanBidderTypesHisOfferUnderTheSaleScreen) {
     std::string prompt;
     int promptFore = -1;
     bool first = true;
-    hostTestSetKeySource([&]() {
+    testSetKeySource([&]() {
         if (!first) return false;
         first = false;
         prompt = screenText(23, 4, 8);
@@ -324,7 +324,7 @@ TEST_F(AuctionTest, TheClubsAreAskedInTheOrderOfTheirDraws) {
         expected.erase(std::find(expected.begin(), expected.end(), 1));
         for (int club : cannotBid) expected.erase(std::find(expected.begin(), expected.end(), club));
         std::vector<int> prompted;
-        hostTestSetKeySource([&]() {
+        testSetKeySource([&]() {
             std::string prompt = screenText(23, 4, 8);
             prompted.push_back(std::stoi(prompt.substr(1, prompt.find(':') - 1)));
             typeText("0");

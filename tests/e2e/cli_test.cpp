@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "piped_game.h"
 #include "test_support.h"
 
 namespace {
@@ -178,6 +179,45 @@ TEST(CliTest, AHeadlessGameWithoutACoachEndsAtTheEndOfItsScript) {
     EXPECT_EQ(lines[0], "--- screen 1 ---");
     EXPECT_EQ(lines[26], "--- screen end ---");
     EXPECT_EQ(lines[52], "--- attrs end ---");
+}
+
+// A driver watching a computer-only game holds its pipe open and writes nothing more: the game
+// plays on, its wait dumps flowing, takes what the driver writes at its next wait, and ends at the
+// first wait after the pipe closes. The small output pipe keeps the game a few dumps ahead.
+TEST(CliTest, AWatchedGameWithoutACoachPlaysOnWhileItsScriptIsOpen) {
+    const ScratchDirectory scratch("watched");
+    ASSERT_NE(scratch.path, "");
+    PipedGame watched;
+    watched.start(scratch.path, {"--seed", "5", "--script", "-", "--trace-waits", "300"}, 60, 4096);
+    watched.send("\"N\" <Enter>");
+    dumps::Dump dump;
+    do dump = watched.nextDump("--- wait");
+    while (dump.rows.size() == 25u && !dump.shows("CLASSIFICAÇAO   1ª JORNADA"));
+    ASSERT_EQ(dump.rows.size(), 25u) << "no table of the first round came";
+
+    watched.send("# a screen dump, asked while the season plays\n@screen");
+    dump = watched.nextDump("--- screen");
+    ASSERT_EQ(dump.rows.size(), 25u) << "the dump asked for never came";
+    EXPECT_EQ(dump.heading, "--- screen 1 ---");
+
+    do dump = watched.nextDump("--- wait");
+    while (dump.rows.size() == 25u && !dump.shows("PREMIOS DA TEMPORADA"));
+    ASSERT_EQ(dump.rows.size(), 25u) << "the season's prizes never came";
+    const int prizesWait = std::stoi(dump.heading.substr(9));
+
+    watched.closeInput();
+    std::vector<dumps::Dump> after = dumps::dumpsOf(watched.rest());
+    EXPECT_EQ(watched.waitForEnd(), 0);
+    ASSERT_GE(after.size(), 3u);
+    const dumps::Dump& lastWait = after[after.size() - 3];
+    EXPECT_EQ(after[after.size() - 2].heading, "--- screen end ---");
+    EXPECT_EQ(after.back().heading, "--- attrs end ---");
+    // The run ended a few waits after the prizes: the ones the pipes held when the driver closed
+    // its end, and the next.
+    ASSERT_EQ(lastWait.heading.rfind("--- wait ", 0), 0u) << lastWait.heading;
+    const int lastWaitNumber = std::stoi(lastWait.heading.substr(9));
+    EXPECT_GT(lastWaitNumber, prizesWait);
+    EXPECT_LE(lastWaitNumber, prizesWait + 8);
 }
 
 TEST(CliTest, AnUnknownTokenStopsTheScriptWithStatusTwo) {

@@ -26,7 +26,7 @@
 #include "core/game_state.h"
 #include "core/invariants.h"
 #include "platform/files.h"
-#include "platform/host.h"
+#include "../test_presenter.h"
 #include "platform/key_codes.h"
 #include "platform/key_queue.h"
 #include "platform/keyboard.h"
@@ -163,8 +163,8 @@ inline std::string checkGame(const std::uint8_t* data, std::size_t size) {
         r.wholeSeason = script.rfind(kWholeSeason, 0) == 0;
         r.answers = 0;
         if (which == 1) r.checks = 0;
-        hostTestSetKeySource(nextKey);
-        hostTestSetExitHook([](int) { throw GameStopped{}; });
+        testSetKeySource(nextKey);
+        testSetExitHook([](int) { throw GameStopped{}; });
         setBetweenRoundsHook(checkBetweenRounds);
         if (r.wholeSeason) setSeasonLimit(1);
         try {
@@ -173,8 +173,8 @@ inline std::string checkGame(const std::uint8_t* data, std::size_t size) {
         } catch (const GameStopped&) {
         }
     }
-    hostTestSetKeySource({});
-    hostTestSetExitHook({});
+    testSetKeySource({});
+    testSetExitHook({});
     filesTestSetWriteHook({});
     resetSeasonLoop();
     setDataDirectory("");

@@ -17,7 +17,7 @@
 #include "match/sample_league.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "screen/text.h"
 #include "test_support.h"
@@ -51,7 +51,7 @@ protected:
 
     void answer(std::vector<Step> steps) {
         auto left = std::make_shared<std::deque<Step>>(steps.begin(), steps.end());
-        hostTestSetKeySource([left]() {
+        testSetKeySource([left]() {
             if (left->empty()) return false;
             Step step = left->front();
             left->pop_front();

@@ -94,42 +94,4 @@ TEST_F(ConsoleTest, NumbersRightAlignedInTheirWidth) {
     EXPECT_EQ(screenText(1, 1, 8), "    42-7");
 }
 
-// When nobody looks (a simulation) no cell is written, but the cursor, the window and the
-// colours end exactly where they would: game code that reads the cursor sees no difference.
-TEST_F(ConsoleTest, WithNobodyLookingOnlyTheCursorWindowAndColoursMove) {
-    struct State {
-        int x1, y1, x2, y2, x, y, attribute;
-        bool operator==(const State&) const = default;
-    };
-    auto run = [] {
-        const std::uint8_t text[] = {'a', 'b', '\r', 'c', '\n', 8, 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k'};
-        consoleSetWindow(70, 20, 75, 22);
-        consoleSetTextColour(14);
-        consoleWrite(TextView{text, static_cast<int>(sizeof text)});  // wraps twice and scrolls
-        consoleWriteNumber(-1234, 7);
-        consoleWriteNumber(56);
-        consoleClearToEol();
-        consoleWriteRepeated('x', 9);
-        State s{};
-        consoleGetWindow(s.x1, s.y1, s.x2, s.y2);
-        s.x = consoleWhereX();
-        s.y = consoleWhereY();
-        s.attribute = consoleAttribute();
-        consoleClearWindow();
-        return s;
-    };
-    const State seen = run();
-    EXPECT_EQ(charAt(70, 20), ' ');
-    EXPECT_EQ(attrAt(70, 20), 0x0E);  // the clear at the end wrote the cells
-
-    resetEverything();
-    consoleSetAudience(ConsoleAudience::Nobody);
-    const State unseen = run();
-    consoleSetAudience(ConsoleAudience::EveryStep);
-    EXPECT_EQ(unseen, seen);
-    EXPECT_EQ(consoleWhereX(), 1);
-    for (int y = 1; y <= 25; ++y) EXPECT_EQ(screenText(y), std::string(80, ' ')) << y;
-    EXPECT_EQ(attrAt(70, 20), 0x07);
-}
-
 }  // namespace

@@ -186,10 +186,9 @@ TEST_P(HeadlessEndTest, EndsWithItsStatusAndFinalDump) {
     const EndCase& c = GetParam();
     script = scriptFile(c.script);
     auto run = [&] {
-        if (c.simulation)
-            hostStartSimulation(script);
-        else
-            hostStartHeadless(script, 0);
+        PresenterOptions options;
+        options.script = script;
+        hostStart(c.simulation ? kSimulationPresenter : kHeadlessPresenter, options);
         headlessSetOutput(out);
         for (;;) readKey();  // the host ends the run as the script's end or error asks
     };

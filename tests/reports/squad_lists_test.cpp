@@ -10,7 +10,7 @@
 #include "core/game_state.h"
 #include "core/office_state.h"
 #include "match/squad_builder.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "screen/colours.h"
 #include "screen/text.h"
 #include "test_support.h"
@@ -51,7 +51,7 @@ protected:
     // (1-based) that carry the bar.
     void answerWatchingBar(const std::vector<std::string>& keys) {
         auto left = std::make_shared<std::deque<std::string>>(keys.begin(), keys.end());
-        hostTestSetKeySource([this, left]() {
+        testSetKeySource([this, left]() {
             if (left->empty()) return false;
             std::vector<int> rows;
             for (int r = 1; r <= game.teams[kClub].squadCount; ++r)

@@ -3,6 +3,7 @@
 
 #include "platform/console.h"
 #include "screen/colours.h"
+#include "test_presenter.h"
 #include "test_support.h"
 
 namespace {
@@ -170,8 +171,8 @@ TEST_F(BoxesTest, ABoxTooThinForAnInteriorClearsNothingBesidesItsFrame) {
 }
 
 // A headless run looks at the screen only in its dumps, never during the 0 ms steps of an
-// opening: the box is the same, without the steps. When nobody looks, no cell is touched.
-TEST_F(BoxesTest, UnwatchedBoxesSkipTheStepsAndUnseenOnesTheCells) {
+// opening: the box is the same, without the steps.
+TEST_F(BoxesTest, WhereNoStepIsSeenBoxesSkipTheSteps) {
     setColour(kRoleAlert);
     drawSingleBox(48, 7, 79, 20);
     drawPlainBox(40, 20, 80, 25);
@@ -180,29 +181,24 @@ TEST_F(BoxesTest, UnwatchedBoxesSkipTheStepsAndUnseenOnesTheCells) {
     for (int y = 1; y <= 25; ++y)
         for (int x = 1; x <= 80; ++x) watched.emplace_back(charAt(x, y), attrAt(x, y));
     const Rect watchedWindow = window();
+    EXPECT_FALSE(waits.empty());
 
-    for (ConsoleAudience audience : {ConsoleAudience::Dumps, ConsoleAudience::Nobody}) {
-        SetUp();
-        waits.clear();
-        steps.clear();
-        consoleSetAudience(audience);
-        setColour(kRoleAlert);
-        drawSingleBox(48, 7, 79, 20);
-        drawPlainBox(40, 20, 80, 25);
-        drawDoubleBox(3, 3, 4, 9);
-        consoleSetAudience(ConsoleAudience::EveryStep);
-        EXPECT_TRUE(waits.empty());
-        EXPECT_EQ(window(), watchedWindow);
-        EXPECT_EQ(consoleWhereX(), 1);
-        EXPECT_EQ(consoleWhereY(), 1);
-        if (audience == ConsoleAudience::Nobody) {
-            EXPECT_EQ(untouched(), 80 * 25 - 1);
-            continue;
-        }
-        for (int y = 1; y <= 25; ++y)
-            for (int x = 1; x <= 80; ++x)
-                ASSERT_EQ(std::make_pair(charAt(x, y), attrAt(x, y)), watched[(y - 1) * 80 + x - 1]) << x << "," << y;
-    }
+    SetUp();
+    waits.clear();
+    Presenter dumpsOnly = kTestPresenter;
+    dumpsOnly.showsEveryStep = false;
+    startTestPresenter(dumpsOnly);
+    setColour(kRoleAlert);
+    drawSingleBox(48, 7, 79, 20);
+    drawPlainBox(40, 20, 80, 25);
+    drawDoubleBox(3, 3, 4, 9);
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(window(), watchedWindow);
+    EXPECT_EQ(consoleWhereX(), 1);
+    EXPECT_EQ(consoleWhereY(), 1);
+    for (int y = 1; y <= 25; ++y)
+        for (int x = 1; x <= 80; ++x)
+            ASSERT_EQ(std::make_pair(charAt(x, y), attrAt(x, y)), watched[(y - 1) * 80 + x - 1]) << x << "," << y;
 }
 
 }  // namespace

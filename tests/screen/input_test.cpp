@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "test_support.h"
 
@@ -149,7 +149,7 @@ TEST_F(InputTest, NumberFieldDropsKeysTypedBeforeIt) {
 TEST_F(InputTest, TheCursorShowsOnlyWhileAFieldReads) {
     EXPECT_FALSE(consoleCursorShown());
     std::vector<bool> shownWhenAsked;
-    hostTestSetKeySource([&shownWhenAsked] {
+    testSetKeySource([&shownWhenAsked] {
         shownWhenAsked.push_back(consoleCursorShown());
         keyboardPush('7');
         keyboardPush(13);

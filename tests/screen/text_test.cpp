@@ -2,6 +2,7 @@
 #include "screen/text.h"
 
 #include "platform/console.h"
+#include "test_presenter.h"
 #include "test_support.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST_F(TextTest, PadToColumnWritesBlanksOnlyWhenLeftOfIt) {
     padToColumn(15);
     EXPECT_EQ(screenText(2, 11, 16), ".   ..");
     EXPECT_EQ(consoleWhereX(), 15);
+}
+
+// paint is the one place that leaves a painter out: it runs under every presenter somebody
+// watches, and not under one nobody watches (a simulation's), where the drawing outside it
+// still writes its cells as anywhere else.
+TEST_F(TextTest, APainterRunsOnlyWhenAnybodyWatches) {
+    int painted = 0;
+    paint([&painted] { ++painted; });
+    EXPECT_EQ(painted, 1);
+    Presenter nobody = kTestPresenter;
+    nobody.watched = false;
+    startTestPresenter(nobody);
+    EXPECT_FALSE(anybodyWatches());
+    paint([&painted] { ++painted; });
+    EXPECT_EQ(painted, 1);
+    writeAt(3, 2, "AB"_cp);
+    EXPECT_EQ(screenText(2, 3, 4), "AB");
 }
 
 }  // namespace

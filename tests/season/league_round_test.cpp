@@ -14,7 +14,7 @@
 #include "core/game_state.h"
 #include "match/fixtures.h"
 #include "match/sample_league.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/random.h"
 #include "storage/save_image.h"
 #include "test_support.h"
@@ -44,7 +44,7 @@ protected:
     // nothing when another club's sale asks, N turns down a raise; each screen ignores the keys
     // meant for the others, so a human coach's round needs no count of its screens.
     static void answerEveryScreen() {
-        hostTestSetKeySource([] {
+        testSetKeySource([] {
             pressKey("<A-F3>");
             pressKey("<Esc>");
             typeText("N");

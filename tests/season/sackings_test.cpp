@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "match/sample_league.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/text.h"
@@ -213,7 +213,7 @@ TEST_F(SackingsTest, AHumanCoachIsAskedAndMayRefuse) {
         game.coaches[30].human = 1;
         std::string question;
         int questionFore = -1;
-        hostTestSetKeySource([&] {
+        testSetKeySource([&] {
             if (!question.empty()) return false;
             question = screenText(25);
             questionFore = foreAt(3, 25);
@@ -239,7 +239,7 @@ TEST_F(SackingsTest, AHumanCoachIsAskedAndMayRefuse) {
             EXPECT_EQ(game.teams[30].coach, 20);
             EXPECT_EQ(longWaits, 1);
         }
-        hostTestSetKeySource({});
+        testSetKeySource({});
         randomStopScript();
     }
 }

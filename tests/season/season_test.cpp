@@ -297,7 +297,7 @@ TEST_F(SeasonWatchedOrNotTest, AComputerGameEndsTheSameWhetherSomebodyWatchesOrN
             typeText("N");  // no saved game, no coach names
             pressKey("<Enter>");
         } else {
-            hostStartSimulationAnswers("\"N\" <Enter>\n");
+            startSimulation("\"N\" <Enter>\n");
         }
         setSeasonLimit(2);
         mainSequence();

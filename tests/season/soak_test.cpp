@@ -40,7 +40,7 @@ protected:
         checks = 0;
         setDataDirectory(sourceDir() + "/data");
         randomSetFixedSeed(seed);
-        hostStartSimulationAnswers("\"N\" <Enter>\n");
+        startSimulation("\"N\" <Enter>\n");
         setSeasonLimit(seasons);
         setBetweenRoundsHook(checkRecords);
         mainSequence();

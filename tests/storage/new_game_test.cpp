@@ -13,7 +13,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "platform/files.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "test_support.h"
@@ -76,7 +76,7 @@ protected:
             keys->push_back("<Enter>");
         }
         if (names.size() < 5) keys->push_back("<Enter>");
-        hostTestSetKeySource([this, keys]() {
+        testSetKeySource([this, keys]() {
             if (firstAsked.empty()) {
                 firstAsked = screenText(25);
                 firstAskedAttr = attrAt(1, 25);

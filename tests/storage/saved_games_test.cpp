@@ -20,7 +20,7 @@
 
 #include "core/game_state.h"
 #include "platform/files.h"
-#include "platform/host.h"
+#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "storage/save_image.h"
 #include "storage/saved_season.h"
@@ -42,9 +42,12 @@ void writeBytes(const fs::path& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The files of the directory but the history books written beside the saves, which
+// tests/history/ looks at.
 std::set<std::string> filesIn(const fs::path& dir) {
     std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() != ".his") names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -77,7 +80,7 @@ std::string textAtCentre(int y, int left, int right, const std::string& utf8) {
 void answerKeysThenLook(const std::vector<std::string>& parts, std::function<void()> look) {
     auto queue = std::make_shared<std::deque<std::string>>();
     for (const std::string& key : keys(parts)) queue->push_back(key);
-    hostTestSetKeySource([queue, look]() {
+    testSetKeySource([queue, look]() {
         if (queue->empty()) return false;
         if (queue->size() == 1) look();
         std::string key = queue->front();

@@ -17,6 +17,7 @@
 #include "match/live.h"
 #include "match/scorer_table.h"
 #include "match/sample_league.h"
+#include "history/history_screen.h"
 #include "match/tables.h"
 #include "office/help_panel.h"
 #include "platform/keyboard.h"
@@ -97,6 +98,7 @@ TEST_F(PaintersTest, APainterChangesNoRecordAndDrawsNoNumber) {
         {"showLeagueZeroScores", showLeagueZeroScores},
         {"showLeagueHalf", [this] { showLeagueHalf(1, 45, league, 2); }},
         {"showHalfTimeWhistle", showHalfTimeWhistle},
+        {"showFullTimeWhistle", showFullTimeWhistle},
         {"showSecondHalfScreen", showSecondHalfScreen},
         {"showRoundTable", showRoundTable},
         {"showCupDraw", showCupDraw},
@@ -139,6 +141,7 @@ TEST_F(PaintersTest, APainterChangesNoRecordAndDrawsNoNumber) {
         {"showHelpPage 4", [] { showHelpPage(4); }},
         {"showHelpPage sale", [] { showHelpPage(kSaleChoosePage); }},
         {"showHelpPage price", [] { showHelpPage(kSalePricePage); }},
+        {"showHistory", showHistory, {"<Esc>"}},
     };
     for (const auto& painter : painters) {
         SCOPED_TRACE(painter.name);

@@ -1,6 +1,6 @@
 // The office of a human coach: the visit before every league match and cup match. Called by the
-// match day's turns (season/match_day); calls the reports, the squad lists, the help panel, the line-up
-// selection, the market, the stadium, the saved games and the coach roster.
+// match day's turns (season/match_day); calls the reports, the squad lists, the help panel, the
+// line-up selection, the market, the stadium, the saved games and the coach roster.
 #pragma once
 
 // One office visit of the club's human coach; returns with the line-up and bench set for the

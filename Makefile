@@ -84,7 +84,7 @@ po:
 # New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZERS = data_files script record_codec saved_game game
+FUZZERS = data_files script record_codec saved_game game history_book
 
 fuzz:
 	@sh tools/ensure-deps.sh fuzz

@@ -113,7 +113,7 @@ web:
 	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 	@mkdir -p $(WEB_BUILD)
-	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html $(WEB_BUILD)/
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/history.js web/history.css $(WEB_BUILD)/
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from
@@ -123,6 +123,7 @@ web-test: web build
 	@sh tools/ensure-deps.sh web-test
 	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 	@node tests/web/web_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
+	@node tests/web/history_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(WEB_BUILD) $(WEB_CMAKE_BUILD)

@@ -237,7 +237,10 @@ void openHistoryInTheTerminal(const std::string& language, const std::string& of
     tmux.send("C-f");
     tmux.send("c");
     tmux.send("6");
-    ASSERT_TRUE(tmux.waitFor(title)) << tmux.capture();
+    // The page is drawn whole once its help row (the last thing drawn) is there.
+    ASSERT_TRUE(tmux.waitUntil([&](const std::string& screen) {
+        return screen.find(title) != std::string::npos && tmux_session::rowOf(screen, 25).find("F2:") != std::string::npos;
+    })) << tmux.capture();
     const std::string page = tmux.capture();
     EXPECT_EQ(tmux_session::rowOf(page, 2).rfind("┌─" + division + "─", 0), 0u) << page;
     EXPECT_NE(page.find("Juv. Pinhelvo"), std::string::npos);
@@ -247,7 +250,7 @@ void openHistoryInTheTerminal(const std::string& language, const std::string& of
     ASSERT_TRUE(tmux.waitFor(title));
     tmux.send("F2");
     ASSERT_TRUE(tmux.waitFor(career)) << tmux.capture();
-    EXPECT_NE(tmux.capture().find("Juv. Pinhelvo"), std::string::npos);
+    EXPECT_TRUE(tmux.waitFor("Juv. Pinhelvo")) << tmux.capture();
     tmux.send("Escape");
     ASSERT_TRUE(tmux.waitFor(title));
     tmux.send("Escape");

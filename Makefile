@@ -85,7 +85,7 @@ po:
 # New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZERS = data_files script record_codec saved_game game league_csv
+FUZZERS = data_files script record_codec saved_game game league_csv history_book
 
 fuzz:
 	@sh tools/ensure-deps.sh fuzz
@@ -118,6 +118,7 @@ web:
 	@cp web/league_editor.js web/league_editor.css $(WEB_BUILD)/
 	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@cp web/node_modules/fflate/umd/index.js $(WEB_BUILD)/fflate.js
+	@cp web/history.js web/history.css $(WEB_BUILD)/
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from
@@ -127,6 +128,7 @@ web-test: web build
 	@sh tools/ensure-deps.sh web-test
 	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 	@node tests/web/web_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
+	@node tests/web/history_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(WEB_BUILD) $(WEB_CMAKE_BUILD)

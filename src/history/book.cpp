@@ -88,6 +88,7 @@ FileStatus writeBookBeside(const std::string& hostSaveStem) {
 
 void loadBookBeside(const std::string& hostSaveStem, int saveRound) {
     resetBook();
+    book.soFar.round = saveRound;
     const std::string name = bookFileName(hostSaveStem);
     std::vector<std::uint8_t> bytes;
     const FileStatus status = fileReadAll(name, bytes, kMostBookBytes);

@@ -43,6 +43,7 @@ const char kHelp[] =
     "                    status 0 when there is none, 1 otherwise\n"
     "  -h, --help        this text\n"
     "  --version         the version\n"
+    "  --web-page-data   the web page's keys and options as JavaScript (make web)\n"
     "\n"
     "Without function keys: Ctrl+F then 1..9, 0 for F1..F10; Ctrl+F then s, c or a\n"
     "first for Shift, Ctrl or Alt. Ctrl+L repaints, Ctrl+Z suspends, Ctrl+C quits.\n";
@@ -137,6 +138,10 @@ bool readOption(Parser& p, const std::string& argument) {
         r.action = CommandAction::Version;
         return true;
     }
+    if (option == "--web-page-data") {
+        r.action = CommandAction::PageData;
+        return true;
+    }
     if (option == "--cp860") {
         r.cp860 = true;
         return true;
@@ -205,6 +210,13 @@ bool checkCombinations(Parser& p) {
 }
 
 }  // namespace
+
+// M first: the command line takes it only as its first argument.
+const PageOption kPageOptions[] = {
+    {"M", "M", false},        {"m", "M", false},         {"seed", "--seed", true},
+    {"speed", "--speed", true}, {"cp860", "--cp860", false}, {"lang", "--lang", true},
+};
+const int kPageOptionCount = sizeof kPageOptions / sizeof kPageOptions[0];
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const char* noColor) {
     Parser p{argc, argv, 1, CommandLine{}};

@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "core/game_state.h"
 #include "key_test.h"
+#include "page_data.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/decimal_text.h"
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
             return 0;
         case CommandAction::Version:
             writeStandardOutput("bolaro " BOLARO_VERSION "\n");
+            return 0;
+        case CommandAction::PageData:
+            writeStandardOutput(pageDataScript());
             return 0;
         case CommandAction::UsageError:
             exitWithMessage(kStatusUsage, options.error + "\n" + usageLine());

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/office_state.h"
+#include "platform/key_table.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/input.h"
@@ -15,7 +16,8 @@ constexpr int kItemsPerPage = 10;
 constexpr std::int32_t kHighestAskingPrice = 10000000;
 constexpr std::int32_t kPriceStep = 1000;  // transfer prices are whole thousands
 
-// A page of the help panel: item k belongs to the command 10 (page - 1) + k.
+// A page of the help panel: item k is the command of the key the key table puts at row k of the
+// page.
 struct HelpPage {
     int role;                       // colours of the page
     TextView title;                 // its first row (Portuguese, as the items: translate() them)
@@ -54,7 +56,8 @@ void showCommandPage(int page) {
     endLine();
     for (int k = 1; k <= kItemsPerPage; ++k) {
         const TextView text = help.items[k - 1];
-        const bool shown = text.length > 0 && office.commandEnabled[kItemsPerPage * (page - 1) + k] == 1;
+        const KeyRow* key = keyAtHelp(page, k);
+        const bool shown = text.length > 0 && key != nullptr && office.commandEnabled[key->officeSlot] == 1;
         if (shown) writeText(translate(text));
         // The last row ends without a line break, so the window does not scroll.
         if (k < kItemsPerPage) endLine();

@@ -103,9 +103,10 @@ fuzz:
 	  tail -n 1 $(FUZZ_BUILD)/fuzz-$$f.log; \
 	done
 
-# The web page: index.html, bolaro.js and bolaro.wasm (the data files inside) in $(WEB_BUILD),
-# which any static file server can serve; Emscripten compiles in $(WEB_CMAKE_BUILD). Debian's
-# emcc finds its Node.js modules (acorn) only through NODE_PATH.
+# The web page: index.html, bolaro.js and bolaro.wasm (the data files inside), game_keys.js and
+# bolaro_keys.js (the game's keys and page options, which the game itself writes) in
+# $(WEB_BUILD), which any static file server can serve; Emscripten compiles in
+# $(WEB_CMAKE_BUILD). Debian's emcc finds its Node.js modules (acorn) only through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_CMAKE_BUILD ?= build-wasm
 web:
@@ -114,11 +115,13 @@ web:
 	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 	@mkdir -p $(WEB_BUILD)
-	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js $(WEB_BUILD)/
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js web/game_keys.js $(WEB_BUILD)/
 	@cp web/league_editor.js web/league_editor.css $(WEB_BUILD)/
 	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@cp web/node_modules/fflate/umd/index.js $(WEB_BUILD)/fflate.js
 	@cp web/history.js web/history.css $(WEB_BUILD)/
+	@NODE_PATH=/usr/share/nodejs node --no-experimental-fetch $(WEB_CMAKE_BUILD)/bolaro.js --web-page-data \
+	  > $(WEB_BUILD)/bolaro_keys.js.new && mv $(WEB_BUILD)/bolaro_keys.js.new $(WEB_BUILD)/bolaro_keys.js
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from

@@ -10,6 +10,7 @@
 #include "history/book.h"
 #include "history/book_csv.h"
 #include "key_test.h"
+#include "page_data.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/decimal_text.h"
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
             return 0;
         case CommandAction::Version:
             writeStandardOutput("bolaro " BOLARO_VERSION "\n");
+            return 0;
+        case CommandAction::PageData:
+            writeStandardOutput(pageDataScript());
             return 0;
         case CommandAction::UsageError:
             exitWithMessage(kStatusUsage, options.error + "\n" + usageLine());

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kCmdF2 = kCmdF1 + 1;
 constexpr int kFirstCoachRow = 6;
 constexpr int kCoachNameLength = 16;
 constexpr int kCancelPauseMs = 2000;

@@ -8,6 +8,7 @@
 #include "core/money.h"
 #include "core/office_state.h"
 #include "platform/console.h"
+#include "platform/key_table.h"
 #include "screen/text.h"
 #include "test_support.h"
 
@@ -101,6 +102,26 @@ TEST_F(TacticsTest, SalePagesAndTheAskingPrice) {
         EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({1, 1, 80, 25}));
     }
     EXPECT_EQ(consoleAttribute(), 0x2e);
+}
+
+// Each row of the help names the key the key table puts there, so the help cannot offer one
+// key while the office answers another.
+TEST_F(TacticsTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
+    for (int i = 0; i < kOfficeCommandCount; ++i) office.commandEnabled[i] = 1;
+    int named = 0;
+    for (int page = 1; page <= kHelpPageCount; ++page) {
+        showHelpPage(page);
+        for (int row = 1; row <= 10; ++row) {
+            const std::string text = helpRow(row + 2);
+            const std::size_t start = text.find_first_not_of(' ');
+            if (start == std::string::npos) continue;
+            const KeyRow* key = keyAtHelp(page, row);
+            ASSERT_NE(key, nullptr) << "page " << page << " row " << row;
+            EXPECT_EQ(text.substr(start, text.find(' ', start) - start), key->label) << "page " << page << " row " << row;
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 10 + 9 + 6 + 5);  // page 3 ends with Ctrl+F6, the history book
 }
 
 }  // namespace

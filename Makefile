@@ -6,7 +6,8 @@
 # make sanitize  builds in build-asan with AddressSanitizer and UBSan and runs every test there
 # make soak   plays SOAK_SEASONS (5000) computer-only seasons twice with the invariant checker
 # make bench  builds and measures: seasons a second, instructions a season, terminal bytes, CPU
-# make pictures  replays the seeded scripts of docs/pictures/ and draws the guide's pictures there
+# make pictures  replays the seeded scripts of docs/pictures/ and draws the guides' pictures, in
+#             Portuguese into docs/pictures/pt/ and in English into docs/pictures/en/
 # make po     extracts the game's texts into po/bolaro.pot and merges them into each po/LANG.po
 # make web    builds the game for a browser page (Emscripten) into build-web/
 # make web-test  builds it and plays it in headless Chromium (tests/web/)
@@ -68,11 +69,14 @@ bench: play-build
 	@command -v python3 >/dev/null 2>&1 || { echo "make bench needs python3"; exit 1; }
 	@python3 tools/bench.py $(PLAY_BUILD)/bolaro data
 
-# The guide's pictures: each docs/pictures/NAME.script played with its seed, NAME.svg drawn from
-# the screen it asks for (tools/make_pictures.py). The same sources give the same files.
+# The guides' pictures: each docs/pictures/NAME.script played with its seed in each language,
+# NAME.svg drawn from the screen it asks for into docs/pictures/pt/ (docs/guia.md) and
+# docs/pictures/en/ (--lang en, docs/guide.md) (tools/make_pictures.py). The same sources give
+# the same files.
 pictures: build
 	@sh tools/ensure-deps.sh test
-	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures
+	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures/pt --lang pt
+	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures/en --lang en
 
 # The catalogues of the translations (po/): every text of the source extracted with xgettext,
 # merged into each language of po/LINGUAS with msgmerge, checked with msgfmt (tools/po.sh).

@@ -26,6 +26,7 @@ inline void resetGameGlobals() {
     randomStopScript();
     randomClearFixedSeed();
     randomResetToStartState();
+    decorationResetToStartState();
     clockReset();
     startTestPresenter();  // the virtual clock at noon, no empty polls counted
     setMonochrome(false);

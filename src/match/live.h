@@ -1,6 +1,6 @@
 // The live screen of a league round: all 16 matches minute by minute.
-// Called by the league round and the cup ties; calls the simulation, the gates, the scorer tables,
-// the condition, the substitutions and the screen toolkit.
+// Called by the league round and the cup ties; calls the condition, the fixtures, the waits and
+// the screen toolkit.
 #pragma once
 
 #include "match/goals.h"

@@ -1,6 +1,7 @@
 // The half-time substitution screen of a club with a human coach: who is on the pitch, who is on
 // the bench, and the swap of one for the other.
-// Called by the live screen and the cup ties; calls the line-ups and the screen toolkit.
+// Called by the league's half time (match/goals) and the cup ties; calls the line-ups and the
+// screen toolkit.
 #pragma once
 
 #include "core/game_state.h"

@@ -15,7 +15,7 @@
 #include "screen/command_keys.h"
 #include "screen/input.h"
 #include "screen/text.h"
-#include "screen/title.h"
+#include "storage/title.h"
 #include "screen/waits.h"
 #include "storage/data_files.h"
 #include "storage/saved_games.h"
@@ -207,7 +207,8 @@ void enterHumanCoaches() {
 
 void startGame() {
     pickFinishing();
-    showTitle();
+    decorationSeedFromRules();
+    paint(showTitle);
     if (!fileExists(dataFilePath(kTeamsFileName))) reportMissingFile("Nao encontrei EQUIPAS.BLR"_cp, 0);
     readTeamsFile();
     if (!fileExists(dataFilePath(kCoachesFileName))) reportMissingFile("Nao encontrei TREINAD.BLR"_cp, 25);

@@ -18,7 +18,7 @@
 #include "match/scorer_table.h"
 #include "match/sample_league.h"
 #include "match/tables.h"
-#include "office/tactics.h"
+#include "office/help_panel.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "reports/season_reports.h"

@@ -1,5 +1,5 @@
-// Tactics: the help pages of enabled commands and the asking-price prompt of a sale.
-#include "office/tactics.h"
+// The help panel: the help pages of enabled commands and the asking-price prompt of a sale.
+#include "office/help_panel.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using TacticsTest = GameTest;
+using HelpPanelTest = GameTest;
 
 // The help window's row r (1..12) from column 49.
 std::string helpRow(int row) { return screenText(7 + row, 49, 78); }
@@ -26,7 +26,7 @@ std::string padded(const std::string& text) {
     return s + std::string(static_cast<std::size_t>(30 - visible), ' ');
 }
 
-TEST_F(TacticsTest, PagesListOnlyEnabledCommandsEachOnItsOwnRow) {
+TEST_F(HelpPanelTest, PagesListOnlyEnabledCommandsEachOnItsOwnRow) {
     for (int i = 0; i < kOfficeCommandCount; ++i) office.commandEnabled[i] = 1;
     // A cup week: no results grid, no next rounds, no saving.
     office.commandEnabled[12] = office.commandEnabled[17] = office.commandEnabled[31] = 0;
@@ -66,7 +66,7 @@ TEST_F(TacticsTest, PagesListOnlyEnabledCommandsEachOnItsOwnRow) {
     EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({1, 1, 80, 25}));
 }
 
-TEST_F(TacticsTest, SalePagesAndTheAskingPrice) {
+TEST_F(HelpPanelTest, SalePagesAndTheAskingPrice) {
     consoleSetTextColour(14);
     consoleSetBackColour(2);
     showHelpPage(20);
@@ -106,7 +106,7 @@ TEST_F(TacticsTest, SalePagesAndTheAskingPrice) {
 
 // Each row of the help names the key the key table puts there, so the help cannot offer one
 // key while the office answers another.
-TEST_F(TacticsTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
+TEST_F(HelpPanelTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
     for (int i = 0; i < kOfficeCommandCount; ++i) office.commandEnabled[i] = 1;
     int named = 0;
     for (int page = 1; page <= kHelpPageCount; ++page) {

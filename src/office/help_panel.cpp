@@ -1,5 +1,5 @@
 // The help panel's pages of command keys and the sale prompts.
-#include "office/tactics.h"
+#include "office/help_panel.h"
 
 #include <cstdint>
 

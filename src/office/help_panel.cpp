@@ -88,7 +88,8 @@ void showSalePage(TextView line) {
     writeText(line);
 }
 
-const TextView kPricePrompt = " Preçco de venda: "_cp;
+// A function, not a constant: a _cp text is given in the language current when it is asked for.
+TextView pricePrompt() { return " Preçco de venda: "_cp; }
 
 }  // namespace
 
@@ -99,13 +100,13 @@ void showHelpPage(int page) {
         showSalePage(" Escolha o jogador"_cp);
         setFullWindow();
     } else if (page == kSalePricePage) {
-        showSalePage(kPricePrompt);
+        showSalePage(pricePrompt());
         setFullWindow();
     }
 }
 
 std::int32_t readSalePrice() {
-    showSalePage(kPricePrompt);
+    showSalePage(pricePrompt());
     const std::int32_t typed = readNumber(0, kHighestAskingPrice);
     setFullWindow();
     return typed;

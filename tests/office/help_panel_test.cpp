@@ -9,6 +9,7 @@
 #include "core/office_state.h"
 #include "platform/console.h"
 #include "platform/key_table.h"
+#include "platform/language.h"
 #include "screen/text.h"
 #include "test_support.h"
 
@@ -122,6 +123,16 @@ TEST_F(HelpPanelTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
         }
     }
     EXPECT_EQ(named, 10 + 9 + 6 + 5);  // page 3 ends with Ctrl+F6, the history book
+}
+
+// The prompt is asked for in the language of the moment, not the one of the program's start.
+TEST_F(HelpPanelTest, ThePricePromptFollowsTheLanguage) {
+    setLanguage("en");
+    showHelpPage(kSalePricePage);
+    EXPECT_EQ(helpRow(4), padded(" Asking price: "));
+    setLanguage("pt");
+    showHelpPage(kSalePricePage);
+    EXPECT_EQ(helpRow(4), padded(" Preçco de venda: "));
 }
 
 }  // namespace

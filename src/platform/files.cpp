@@ -94,7 +94,7 @@ void removeKilledTemporaries(const std::string& path) {
         if (fileIsRegular(dir + name)) std::remove((dir + name).c_str());
 }
 
-FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool storeInBrowser) {
     removeKilledTemporaries(path);
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
@@ -117,7 +117,7 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
-    persistWrittenFile();
+    if (storeInBrowser) persistWrittenFile();
     return FileStatus::Ok;
 }
 

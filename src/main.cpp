@@ -93,9 +93,13 @@ void writeSimulationBook(const std::string& path) {
     exitProgram(1);
 }
 
+// Before anything is read: the directory the files go to is there.
+void requireDirectory(const std::string& dir) {
+    if (!dirExists(dir)) exitWithMessage(1, "no such directory: " + dir);
+}
+
 // Writes each file of dir through a temporary and a rename; the first that fails ends the run.
 void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const char*, const std::string*>>& files) {
-    if (!dirExists(dir)) exitWithMessage(1, "no such directory: " + dir);
     for (const auto& [name, text] : files) {
         std::string path = dir + "/" + name;
         if (fileWriteAll(path, std::vector<std::uint8_t>(text->begin(), text->end())) != FileStatus::Ok)
@@ -105,6 +109,7 @@ void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const 
 
 // --export-league DIR: the league the game would read as clubs.csv, players.csv, coaches.csv.
 [[noreturn]] void runLeagueExport(const std::string& dataDir, const std::string& dir) {
+    requireDirectory(dir);
     std::vector<DataProblem> problems = readLeagueFiles(dataDir);
     if (!problems.empty()) refuseLeague(problems, "in the data files of " + dataDir);
     LeagueCsv csv = leagueToCsv();
@@ -115,6 +120,7 @@ void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const 
 // --import-league DIR --data OUT: the three files of DIR checked and written to OUT as the
 // game's data files, or every problem and nothing written.
 [[noreturn]] void runLeagueImport(const std::string& dir, const std::string& out) {
+    requireDirectory(out);
     LeagueCsv csv;
     std::vector<DataProblem> problems;
     for (auto [name, text] : {std::pair{kClubsCsvName, &csv.clubs}, {kPlayersCsvName, &csv.players}, {kCoachesCsvName, &csv.coaches}}) {

@@ -127,7 +127,7 @@ void removeKilledTemporaries(const std::string& path) {
     for (const std::string& name : leftovers) std::remove((dir + name).c_str());
 }
 
-FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool storeInBrowser) {
     removeKilledTemporaries(path);
     std::string temp = path + "." + std::to_string(getpid()) + ".XXXXXX";
     int fd = mkstemp(temp.data());
@@ -150,7 +150,7 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
-    hostFileWritten();  // the page stores it in the browser before the game goes on
+    if (storeInBrowser) hostFileWritten();  // the page stores it in the browser before the game goes on
     return FileStatus::Ok;
 }
 

@@ -240,6 +240,11 @@ async function download(page, name, dir) {
   await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: dir });
   await page.select("#saves", name);
   await page.click("#download");
+  return downloaded(dir, name);
+}
+
+// A file the page downloads into dir, once it is there.
+async function downloaded(dir, name) {
   const file = path.join(dir, name);
   for (let i = 0; i < 200 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 25));
   assert.ok(fs.existsSync(file), `${name} was not downloaded: ${fs.readdirSync(dir)}`);
@@ -466,6 +471,14 @@ function nativeImport(row) {
   return { problems: out.split("\n").filter((l) => l).map((l) => l.slice(l.indexOf("clubs.csv"))), data: path.join(dir, "out") };
 }
 
+// The league editor's panel opened on a club, once the game is up.
+async function openLeagueEditor(page, club) {
+  await untilAsked(page);
+  await page.waitForSelector(".le-club");
+  await page.$eval(".le-panel", (panel) => { panel.open = true; });
+  await page.click(`.le-club[data-club="${club}"]`);
+}
+
 // Types text into the editor's field as a person does: the old text selected, the new typed.
 async function typeInto(page, selector, text) {
   await page.click(selector, { clickCount: 3 });
@@ -475,10 +488,7 @@ async function typeInto(page, selector, text) {
 
 test("the league editor: a bad cell gives the import's message and blocks play; a renamed club is in the first office", async () => {
   const page = await openGame();
-  await untilAsked(page);
-  await page.waitForSelector(".le-club");
-  await page.$eval(".le-panel", (panel) => { panel.open = true; });
-  await page.click('.le-club[data-club="29"]');
+  await openLeagueEditor(page, 29);
   const name = 'input[aria-label="club name"]';
   assert.equal(await page.$eval(name, (e) => e.value), "Quarvense SC");
   assert.equal(await page.$eval(".le-play", (e) => e.disabled), false);
@@ -508,8 +518,50 @@ test("the league editor: a bad cell gives the import's message and blocks play; 
   assert.equal(office.text.split("\n")[1], "║ G Sebastiao Bacelo     14  1300       0     ║║ åguias S. Joäo           POR ║ ");
   assert.deepEqual(office, nativeScreen(native, 1));
   // The edited league is kept: the editor shows it again after the reload.
-  await page.$eval(".le-panel", (panel) => { panel.open = true; });
-  await page.click('.le-club[data-club="29"]');
+  await openLeagueEditor(page, 29);
   assert.equal(await page.$eval(name, (e) => e.value), "Águias S. João");
+  await page.browserContext().close();
+});
+
+test("the league editor downloads the terminal's files, CSV in a zip or .blr, and uploads take them back", async () => {
+  const page = await openGame();
+  await openLeagueEditor(page, 29);
+  await typeInto(page, 'input[aria-label="club name"]', "Águias S. João");
+  await page.waitForFunction(() => !document.querySelector(".le-play").disabled, { polling: 20 });
+  const native = nativeImport("29,4,Águias S. João,POR,14,6");
+  const nativeCsv = path.join(native.data, "..", "csv");
+
+  const downloads = fs.mkdtempSync(path.join(scratch, "league-downloads-"));
+  await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: downloads });
+  await page.click(".le-zip");
+  await downloaded(downloads, "bolaro-league.zip");
+  const unzipped = fs.mkdtempSync(path.join(scratch, "league-unzipped-"));
+  execFileSync("python3", ["-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+                           path.join(downloads, "bolaro-league.zip"), unzipped]);
+  assert.deepEqual(fs.readdirSync(unzipped).sort(), ["clubs.csv", "coaches.csv", "players.csv"]);
+  for (const name of ["clubs.csv", "players.csv", "coaches.csv"])
+    assert.ok(fs.readFileSync(path.join(unzipped, name)).equals(fs.readFileSync(path.join(nativeCsv, name))), name);
+  await page.click(".le-blr");
+  for (const name of ["equipas.blr", "treinad.blr"])
+    assert.ok((await downloaded(downloads, name)).equals(fs.readFileSync(path.join(native.data, name))), name);
+
+  // Back to the shipped league, then the .blr pair uploaded: club 29 is renamed again.
+  await page.click(".le-shipped");
+  assert.equal(await page.$eval('.le-club[data-club="29"]', (e) => e.textContent.trim()), "Quarvense SC");
+  await (await page.$(".le-upload")).uploadFile(path.join(native.data, "equipas.blr"), path.join(native.data, "treinad.blr"));
+  await page.waitForFunction(() => document.querySelector('.le-club[data-club="29"]').textContent.trim() === "åguias S. Joäo",
+                             { polling: 20 });
+  // The three CSV files of a spreadsheet, club 1 renamed and one bad cell: refused with its problem.
+  fs.writeFileSync(path.join(unzipped, "clubs.csv"),
+                   fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace("1,1,FC Alcarva,POR,15,4", "1,1,\"Alcarva, FC\",POR,16,4"));
+  await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
+  await page.waitForFunction(() => document.querySelector(".le-message").textContent.includes("was not taken"), { polling: 20 });
+  assert.deepEqual(await page.$$eval(".le-problems li", (items) => items.map((e) => e.textContent)),
+                   ["clubs.csv:2:5: the text colour 16 is outside 0..15"]);
+  assert.equal(await page.$eval('.le-club[data-club="1"]', (e) => e.textContent.trim()), "FC Alcarva");
+  fs.writeFileSync(path.join(unzipped, "clubs.csv"), fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace(",16,4", ",15,4"));
+  await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
+  await page.waitForFunction(() => document.querySelector('.le-club[data-club="1"]').textContent.trim() === "Alcarva, FC", { polling: 20 });
+  assert.equal(await page.$eval(".le-problems", (e) => e.textContent), "");
   await page.browserContext().close();
 });

@@ -51,6 +51,7 @@ void writeSimulationBook(const std::string& path) {
 [[noreturn]] void runSimulation(int seasons, const std::string& dataDir, const std::string& historyPath) {
     refuseDataTheGameStopsAt(dataDir);
     hostStartSimulationAnswers(kSimulationAnswers);
+    setBookKept(!historyPath.empty());  // nobody reads the book of a simulation without --history
     setSeasonLimit(seasons);
     setSeasonDecidedHook(printSeasonLine);
     std::uint64_t startNs = clockMonotonicNs();

@@ -26,7 +26,13 @@ std::string freeSetAsideName(const std::string& bookName) {
 
 }  // namespace
 
-void resetBook() { book = HistoryBook{}; }
+void resetBook() {
+    const bool kept = book.kept;
+    book = HistoryBook{};
+    book.kept = kept;
+}
+
+void setBookKept(bool kept) { book.kept = kept; }
 
 int bookSeasonCount() { return static_cast<int>(book.seasons.size()); }
 
@@ -109,5 +115,6 @@ void loadBookBeside(const std::string& hostSaveStem, int saveRound) {
     }
     read.soFar.round = saveRound;
     read.setAside.clear();
+    read.kept = book.kept;
     book = std::move(read);
 }

@@ -18,13 +18,18 @@ struct HistoryBook {
     std::vector<std::string> seasons;  // the finished seasons' lines, oldest first, without line ends
     BookSeasonSoFar soFar;             // the season in progress
     std::string setAside;              // the name a damaged book was moved to at the last load; empty: none
+    bool kept = true;                  // false: nobody reads a book this run (--simulate without --history,
+                                       // set by main), so the season's log notes nothing and makes no line
 };
 
 // The book of this run.
 extern HistoryBook book;
 
-// An empty book before the first season (a new game, an old save, between tests).
+// An empty book before the first season (a new game, an old save, between tests); whether
+// a book is kept at all stays as main set it.
 void resetBook();
+// main: whether this run keeps a book (a simulation keeps one only for --history).
+void setBookKept(bool kept);
 // Finished seasons in the book.
 int bookSeasonCount();
 // The k-th finished season (0 = the oldest); false for a line that no longer reads.

@@ -82,7 +82,15 @@ std::string titleOf(TextView text) { return std::string(reinterpret_cast<const c
 
 // --- a season's page
 
-void drawTable(int division, const std::vector<BookTableRow>& rows) {
+// True for the club of one of the season's human coaches.
+bool humanClub(const BookSeason& s, const std::string& name) {
+    for (const BookCoach& c : s.coaches)
+        if (c.club == name) return true;
+    return false;
+}
+
+void drawTable(const BookSeason& s, int division) {
+    const std::vector<BookTableRow>& rows = s.tables[division - 1];
     const int x = 1 + (division - 1) * kTableWidth;
     setColour(kRoleMatch);
     drawSingleBox(x, kTableTop, x + kTableWidth - 1, kTableBottom);
@@ -92,7 +100,12 @@ void drawTable(int division, const std::vector<BookTableRow>& rows) {
     int y = kTableTop + 1;
     for (const BookTableRow& row : rows) {
         if (y >= kTableBottom) break;
-        writeClub(x + 1, y, row.club, kNameWidth + 1);
+        // A human coach's club as the honour lists show it, in the prompts' colours.
+        if (humanClub(s, row.club)) setColour(kRolePrompt);
+        else setClubColour(row.club);
+        gotoXY(x + 1, y);
+        writeText(clipped(row.club, kNameWidth));
+        padToColumn(x + 2 + kNameWidth);
         writeNumber(row.points, 2);
         ++y;
     }
@@ -167,7 +180,7 @@ void drawSeasonPage(int k) {
         return;
     }
     writeTitle(titleOf("HISTORIAL - TEMPORADA "_cp) + std::to_string(s.season) + " / " + std::to_string(bookSeasonCount()));
-    for (int d = 1; d <= 4; ++d) drawTable(d, s.tables[d - 1]);
+    for (int d = 1; d <= 4; ++d) drawTable(s, d);
     drawCup(s);
     drawScorers(s);
     writeHelp("PgUp PgDn: temporadas   F1: recordes   F2: carreiras   Esc: sair"_cp);

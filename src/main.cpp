@@ -60,6 +60,7 @@ void writeSimulationBook(const std::string& path) {
     answers.script = scriptOfText(kSimulationAnswers);
     if (answers.script == nullptr || !hostStart(kSimulationPresenter, answers))
         exitWithMessage(1, "cannot start the simulation");
+    setBookKept(!historyPath.empty());  // nobody reads the book of a simulation without --history
     setSeasonLimit(seasons);
     setSeasonDecidedHook(printSeasonLine);
     std::uint64_t startNs = clockMonotonicNs();

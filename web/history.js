@@ -96,11 +96,21 @@
   heading.textContent = "History";
   const choice = document.createElement("select");
   choice.setAttribute("aria-label", "History book");
+  // A book goes with its saved game from one browser or terminal to another, as the .210 does.
+  const download = document.createElement("button");
+  download.textContent = "Download .his";
+  const upload = document.createElement("label");
+  upload.className = "upload";
+  upload.textContent = "Upload .his";
+  const uploadInput = document.createElement("input");
+  uploadInput.type = "file";
+  uploadInput.accept = ".his";
+  upload.append(uploadInput);
   const charts = document.createElement("div");
   charts.className = "history-charts";
   const note = document.createElement("p");
   note.className = "history-note";
-  panel.append(heading, choice, charts, note);
+  panel.append(heading, choice, download, upload, charts, note);
 
   function draw() {
     charts.replaceChildren();
@@ -126,5 +136,34 @@
   }
 
   choice.addEventListener("change", draw);
+
+  download.addEventListener("click", () => {
+    if (!choice.value) return;
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([readBook(choice.value)], { type: "application/x-ndjson" }));
+    link.download = choice.value;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+
+  // A book keeps its save's name in capitals, as the game writes it; only a plain NAME.his (the
+  // save names' rule) of at most 64 MB is taken: the game checks what it holds when it loads the
+  // save, and sets a damaged one aside.
+  uploadInput.addEventListener("change", async (event) => {
+    const file = event.target.files[0];
+    event.target.value = "";
+    if (!file) return;
+    const name = file.name.replace(/\.his$/i, "").toUpperCase() + ".his";
+    if (!/^[^\/\\. ]([^\/\\.]{0,6}[^\/\\. ])?\.his$/.test(name) || file.size > 64 << 20) {
+      note.textContent = "Not a history book: " + file.name + " (a NAME.his file of up to 8 letters)";
+      return;
+    }
+    window.Module.FS.writeFile(savesDir + "/" + name, new Uint8Array(await file.arrayBuffer()));
+    await window.Module.page.persist();
+    choice.value = name;
+    draw();
+  });
   window.bolaroHistory = { refresh, seasonsOf, coachLines };
 })();

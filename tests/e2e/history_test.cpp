@@ -2,10 +2,16 @@
 // run; a game saved in its third season, loaded and played into its fifth; an old save without
 // a book and a damaged book; the CSV export; the history screen opened from the office in a
 // real terminal, in both languages.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "history/book.h"
@@ -138,6 +144,41 @@ TEST(HistoryEndToEndTest, AGameSavedInItsThirdSeasonAndLoadedHoldsEachSeasonOnce
         ASSERT_EQ(s.coaches.size(), 1u);
         EXPECT_EQ(s.coaches[0].coach, "Ana");
     }
+}
+
+// The real game killed (SIGKILL, as kill -9) at moments spread over its first seasons, their
+// ends among them: whatever moment it dies at, the book it leaves reads whole.
+TEST(HistoryEndToEndTest, AGameKilledAtAnyMomentLeavesAWholeBook) {
+    ScratchDirectory dir("history-kill");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(play(dir.path, kNewGame, kToSeasonThree), 0);
+    // The whole run, to spread the kills over; its keys stay in keys.txt for the runs killed.
+    const auto whole = std::chrono::steady_clock::now() - start;
+    int booksWithSeasons = 0;
+    constexpr int kKills = 24;
+    for (int k = 1; k <= kKills; ++k) {
+        fs::remove(dir.path + "/AUTOSAVE.210");
+        fs::remove(dir.path + "/AUTOSAVE.his");
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (chdir(dir.path.c_str()) != 0) _exit(127);
+            if (!freopen("/dev/null", "w", stdout)) _exit(127);
+            execl(bolaroBinary().c_str(), "bolaro", "--data", data().c_str(), "--seed", "4", "--script", "keys.txt",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(whole * k / kKills);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!fs::exists(dir.path + "/AUTOSAVE.his")) continue;
+        SCOPED_TRACE("killed after " + std::to_string(k) + "/" + std::to_string(kKills) + " of a run");
+        HistoryBook read;
+        EXPECT_TRUE(readBookText(readFile(dir.path + "/AUTOSAVE.his"), read));
+        booksWithSeasons += !read.seasons.empty();
+    }
+    EXPECT_GT(booksWithSeasons, 0);  // some kills came after a season's end
 }
 
 TEST(HistoryEndToEndTest, AnOldSaveWithoutABookPlaysOnAndStartsOne) {

@@ -79,14 +79,11 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
   await asked(page);
   assert.match(await page.$eval("#history", (e) => e.textContent), /No history book yet/);
 
-  // The save and its book among the page's saved games, as an upload puts them there; the page
-  // draws the panel again whenever the game's files are stored.
-  const save = fs.readFileSync(path.join(dir, "AUTOSAVE.210")).toString("base64");
-  await page.evaluate(async (bookText, saveBase64) => {
-    window.Module.FS.writeFile("/saves/AUTOSAVE.his", bookText);
-    window.Module.FS.writeFile("/saves/AUTOSAVE.210", Uint8Array.from(atob(saveBase64), (c) => c.charCodeAt(0)));
-    await window.Module.page.persist();
-  }, book, save);
+  // The save and its book uploaded, each by its own button; the panel is drawn again whenever
+  // the game's files are stored.
+  await (await page.$("#upload")).uploadFile(path.join(dir, "AUTOSAVE.210"));
+  await (await page.$("#history input[type=file]")).uploadFile(path.join(dir, "AUTOSAVE.his"));
+  await page.waitForFunction(() => document.querySelectorAll("#history svg.history-chart").length === 2, { timeout: 10000 });
   const charts = await page.$$eval("#history svg.history-chart", (svgs) => svgs.map((svg) => ({
     title: svg.getAttribute("aria-label"),
     seasons: [...svg.querySelectorAll("circle.history-point")].map((c) => Number(c.dataset.season)),
@@ -100,6 +97,16 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
     assert.equal(chart.lines, 1);
   }
   await page.screenshot({ path: path.join(os.tmpdir(), "bolaro-history-panel.png") });
+  // The book downloaded is the book uploaded, byte for byte, under its name.
+  const downloaded = await page.evaluate(async () => {
+    let link = null;
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () { link = this; };
+    [...document.querySelectorAll("#history button")].find((b) => b.textContent === "Download .his").click();
+    HTMLAnchorElement.prototype.click = click;
+    return { name: link.download, text: await (await fetch(link.href)).text() };
+  });
+  assert.deepEqual(downloaded, { name: "AUTOSAVE.his", text: book });
 
   // The same book in the game: loaded, then Ctrl+F6 in the office.
   for (const key of ["S", "Enter", ..."AUTOSAVE", "Enter"]) { await asked(page); await page.keyboard.press(key); }

@@ -11,13 +11,17 @@ namespace {
 
 const char kUsage[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
-    "              [--keys] [--check-data [DIR]] [--help] [--version]\n";
+    "              [--plain] [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
+    "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
+    "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
+    "              [--import-league DIR --data OUT] [--help] [--version]\n";
 
 const char kHelp[] =
     "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--script FILE|-] [--trace-waits MS [--trace-attrs]] [--simulate N]\n"
-    "              [--keys] [--check-data [DIR]] [--help] [--version]\n"
+    "              [--plain] [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
+    "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
+    "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
+    "              [--import-league DIR --data OUT] [--help] [--version]\n"
     "\n"
     "A football club manager for an 80x25 terminal; its guide is docs/guide.md.\n"
     "\n"
@@ -28,6 +32,8 @@ const char kHelp[] =
     "  --cp860           show the screen with the Portuguese code page 860\n"
     "  --lang L          the language of the game: pt (Portuguese, the default) or en\n"
     "                    (English)\n"
+    "  --plain           for a screen reader: at each key the rows that changed, as\n"
+    "                    plain lines on standard output (no escape codes)\n"
     "  --script FILE     headless: keys from FILE (- = standard input), dumps on\n"
     "                    standard output\n"
     "  --trace-waits MS  with --script: a screen dump before every wait of at least\n"
@@ -36,11 +42,22 @@ const char kHelp[] =
     "                    attribute dump\n"
     "  --simulate N      headless, no human coaches: play N seasons, a line each as it\n"
     "                    ends, then a summary; the speed on standard error\n"
+    "  --history FILE    with --simulate: write the seasons' history book to FILE\n"
+    "  --history-csv DIR BOOK\n"
+    "                    write tables.csv, cup.csv, scorers.csv and clubs.csv of the\n"
+    "                    history book BOOK (NAME.his) into the directory DIR\n"
     "  --keys            show what the terminal sends for each key, then quit\n"
     "  --check-data [DIR]\n"
     "                    check equipas.blr and treinad.blr (in DIR, else where the\n"
     "                    game reads them): each problem with file, line and column;\n"
     "                    status 0 when there is none, 1 otherwise\n"
+    "  --export-league DIR\n"
+    "                    write the league the game reads (--data honoured) into DIR\n"
+    "                    as clubs.csv, players.csv and coaches.csv (UTF-8)\n"
+    "  --import-league DIR --data OUT\n"
+    "                    check the three spreadsheet files of DIR and write them to\n"
+    "                    OUT as equipas.blr and treinad.blr; each problem with file,\n"
+    "                    row and column, status 1 and nothing written\n"
     "  -h, --help        this text\n"
     "  --version         the version\n"
     "  --web-page-data   the web page's keys and options as JavaScript (make web)\n"
@@ -127,7 +144,8 @@ bool readOption(Parser& p, const std::string& argument) {
     CommandLine& r = p.result;
     const bool takesValue = option == "--data" || option == "--seed" || option == "--speed" ||
                             option == "--script" || option == "--trace-waits" || option == "--simulate" ||
-                            option == "--lang";
+                            option == "--lang" || option == "--export-league" || option == "--import-league" ||
+                            option == "--history" || option == "--history-csv";
     if (!takesValue && option != "--check-data" && inlineValue != nullptr) return fail(p, option + " takes no value");
 
     if (option == "--help" || option == "-h") {
@@ -148,6 +166,10 @@ bool readOption(Parser& p, const std::string& argument) {
     }
     if (option == "--trace-attrs") {
         r.traceAttrs = true;
+        return true;
+    }
+    if (option == "--plain") {
+        r.plain = true;
         return true;
     }
     if (option == "--keys") {
@@ -180,8 +202,18 @@ bool readOption(Parser& p, const std::string& argument) {
     } else if (option == "--lang") {
         if (!isLanguageCode(value)) return fail(p, "--lang needs " + languageCodes() + ", not " + value);
         r.language = value;
+    } else if (option == "--export-league") {
+        r.exportLeagueDir = value;
+    } else if (option == "--import-league") {
+        r.importLeagueDir = value;
     } else if (option == "--script") {
         r.scriptPath = value;
+    } else if (option == "--history") {
+        r.historyPath = value;
+    } else if (option == "--history-csv") {
+        if (p.next >= p.argc || p.argv[p.next][0] == '\0') return fail(p, "--history-csv needs a directory and a book");
+        r.historyCsvDir = value;
+        r.historyCsvBook = p.argv[p.next++];
     } else if (option == "--trace-waits") {
         if (!parseWhole(value, 1, 86400000, whole))
             return fail(p, "--trace-waits needs milliseconds from 1 up, not " + value);
@@ -202,8 +234,20 @@ bool checkCombinations(Parser& p) {
     if (r.traceAttrs && r.traceWaitsMs == 0) return fail(p, "--trace-attrs works only with --trace-waits");
     if (r.keyTest && (script || r.simulateSeasons > 0))
         return fail(p, "--keys tests the terminal and cannot be used with --script or --simulate");
+    if (r.plain && (script || r.simulateSeasons > 0 || r.keyTest))
+        return fail(p, "--plain is a way to play and cannot be used with --script, --simulate or --keys");
     if (r.checkData && (script || r.simulateSeasons > 0 || r.keyTest))
         return fail(p, "--check-data cannot be used with --script, --simulate or --keys");
+    const bool league = !r.exportLeagueDir.empty() || !r.importLeagueDir.empty();
+    if (league && (r.checkData || script || r.simulateSeasons > 0 || r.keyTest))
+        return fail(p, "--export-league and --import-league cannot be used with --check-data, --script, --simulate or --keys");
+    if (!r.exportLeagueDir.empty() && !r.importLeagueDir.empty())
+        return fail(p, "--export-league and --import-league cannot be used together");
+    if (!r.importLeagueDir.empty() && r.dataDir.empty())
+        return fail(p, "--import-league needs --data OUT, the directory to write equipas.blr and treinad.blr to");
+    if (!r.historyPath.empty() && r.simulateSeasons == 0) return fail(p, "--history works only with --simulate");
+    if (!r.historyCsvDir.empty() && (script || r.simulateSeasons > 0 || r.keyTest || r.checkData))
+        return fail(p, "--history-csv cannot be used with --script, --simulate, --keys or --check-data");
     if (r.checkData && !r.checkDataDir.empty() && !r.dataDir.empty())
         return fail(p, "give the directory either to --check-data or to --data, not both");
     return true;

@@ -29,8 +29,14 @@ struct CommandLine {
     bool traceAttrs = false;       // --trace-attrs: each traced wait's attributes dumped too
     int simulateSeasons = 0;       // --simulate N; 0 = no simulation
     bool keyTest = false;          // --keys: show what the terminal sends for each key
+    bool plain = false;            // --plain: the changed rows as lines, for a screen reader
     bool checkData = false;        // --check-data [DIR]: check the data files and end
     std::string checkDataDir;      // its DIR; empty = the directory the game would read
+    std::string exportLeagueDir;   // --export-league DIR: the league as spreadsheet files into DIR, then end
+    std::string importLeagueDir;   // --import-league DIR: the spreadsheet files of DIR into the --data directory
+    std::string historyPath;       // --history FILE: the book of a --simulate run; empty = none
+    std::string historyCsvDir;     // --history-csv DIR BOOK: where the CSV files go; empty = no export
+    std::string historyCsvBook;    // and the book they are made from
 };
 
 // Reads argv[1..argc-1]. noColor is the value of NO_COLOR (null when it is not set).

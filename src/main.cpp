@@ -2,10 +2,13 @@
 // stream and way out goes through platform/.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
 #include "core/game_state.h"
+#include "history/book.h"
+#include "history/book_csv.h"
 #include "key_test.h"
 #include "page_data.h"
 #include "platform/clock.h"
@@ -22,6 +25,8 @@
 #include "simulation_summary.h"
 #include "storage/data_check.h"
 #include "storage/data_directory.h"
+#include "storage/data_files.h"
+#include "storage/league_csv.h"
 
 namespace {
 
@@ -41,7 +46,15 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     resetGameState();  // the check read the files into the records; the game reads them afresh
 }
 
-[[noreturn]] void runSimulation(int seasons, const std::string& dataDir) {
+// The book of the simulated seasons, written whole once they are over (through a temporary
+// file and a rename, as every book).
+void writeSimulationBook(const std::string& path) {
+    const std::string text = bookText(false);
+    if (fileWriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end())) != FileStatus::Ok)
+        exitWithMessage(1, "cannot write the history book " + path);
+}
+
+[[noreturn]] void runSimulation(int seasons, const std::string& dataDir, const std::string& historyPath) {
     refuseDataTheGameStopsAt(dataDir);
     PresenterOptions answers;
     answers.script = scriptOfText(kSimulationAnswers);
@@ -52,6 +65,7 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     std::uint64_t startNs = clockMonotonicNs();
     mainSequence();
     double seconds = static_cast<double>(clockMonotonicNs() - startNs) / 1e9;
+    if (!historyPath.empty()) writeSimulationBook(historyPath);
     writeStandardOutput(simulationSummary(seasonsPlayed()));
     writeStandardError("bolaro: " + std::to_string(seasonsPlayed()) + " seasons in " + formatFixed(seconds, 3) + " s, " +
                        formatFixed(seconds > 0 ? seasonsPlayed() / seconds : 0.0, 0) + " seasons a second\n");
@@ -71,6 +85,62 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
     exitProgram(problems.empty() ? 0 : 1);
 }
 
+// Each problem on standard output and the count on standard error; status 1.
+[[noreturn]] void refuseLeague(const std::vector<DataProblem>& problems, const std::string& what) {
+    for (const DataProblem& problem : problems) writeStandardOutput(describeProblem(problem) + "\n");
+    writeStandardError("bolaro: " + std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") + " " +
+                       what + "; nothing was written\n");
+    exitProgram(1);
+}
+
+// Before anything is read: the directory the files go to is there.
+void requireDirectory(const std::string& dir) {
+    if (!dirExists(dir)) exitWithMessage(1, "no such directory: " + dir);
+}
+
+// Writes each file of dir through a temporary and a rename; the first that fails ends the run.
+void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const char*, const std::string*>>& files) {
+    for (const auto& [name, text] : files) {
+        std::string path = dir + "/" + name;
+        if (fileWriteAll(path, std::vector<std::uint8_t>(text->begin(), text->end())) != FileStatus::Ok)
+            exitWithMessage(1, "cannot write " + path);
+    }
+}
+
+// --export-league DIR: the league the game would read as clubs.csv, players.csv, coaches.csv.
+[[noreturn]] void runLeagueExport(const std::string& dataDir, const std::string& dir) {
+    requireDirectory(dir);
+    std::vector<DataProblem> problems = readLeagueFiles(dataDir);
+    if (!problems.empty()) refuseLeague(problems, "in the data files of " + dataDir);
+    LeagueCsv csv = leagueToCsv();
+    writeLeagueFiles(dir, {{kClubsCsvName, &csv.clubs}, {kPlayersCsvName, &csv.players}, {kCoachesCsvName, &csv.coaches}});
+    exitProgram(0);
+}
+
+// --import-league DIR --data OUT: the three files of DIR checked and written to OUT as the
+// game's data files, or every problem and nothing written.
+[[noreturn]] void runLeagueImport(const std::string& dir, const std::string& out) {
+    requireDirectory(out);
+    LeagueCsv csv;
+    std::vector<DataProblem> problems;
+    for (auto [name, text] : {std::pair{kClubsCsvName, &csv.clubs}, {kPlayersCsvName, &csv.players}, {kCoachesCsvName, &csv.coaches}}) {
+        std::vector<std::uint8_t> bytes;
+        std::string path = dir + "/" + name;
+        FileStatus status = fileReadAll(path, bytes, kMostDataFileBytes);
+        if (status == FileStatus::Ok) text->assign(bytes.begin(), bytes.end());
+        else problems.push_back(DataProblem{path, 0, 0, status == FileStatus::TooLarge ? "the file is larger than a megabyte"
+                                                         : fileIsRegular(path)          ? "the file cannot be read"
+                                                                                        : "no such file"});
+    }
+    if (!problems.empty()) refuseLeague(problems, "in the league of " + dir);
+    problems = leagueFromCsv(csv, dir + "/");
+    if (!problems.empty()) refuseLeague(problems, "in the league of " + dir);
+    const std::string teams = teamsFileText();
+    const std::string coaches = coachesFileText();
+    writeLeagueFiles(out, {{kTeamsFileName, &teams}, {kCoachesFileName, &coaches}});
+    exitProgram(0);
+}
+
 [[noreturn]] void runKeys() {
     if (!hostStart(playerPresenter())) exitProgram(kStatusUsage);
     runKeyTest();
@@ -80,6 +150,7 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
 // end is one more line here). The simulation and the key test choose their own above.
 const Presenter& choosePresenter(const CommandLine& options) {
     if (!options.scriptPath.empty()) return kHeadlessPresenter;
+    if (options.plain) return listenerPresenter();
     return playerPresenter();  // the terminal, or the page in the web build
 }
 
@@ -110,12 +181,18 @@ int main(int argc, char** argv) {
         case CommandAction::Play:
             break;
     }
+    if (!options.historyCsvDir.empty()) {
+        std::string error;
+        if (!writeBookCsv(options.historyCsvDir, options.historyCsvBook, error)) exitWithMessage(1, error);
+        return 0;
+    }
 
     setMonochrome(options.monochrome);
     setDisplayCp860(options.cp860);
     setLanguage(options.language);
     if (options.hasSeed) randomSetFixedSeed(options.seed);
     clockSetSpeed(options.speed);
+    if (!options.importLeagueDir.empty()) runLeagueImport(options.importLeagueDir, options.dataDir);
     if (!options.checkData) {
         std::string problem = dataOptionProblem(options.dataDir);
         if (!problem.empty()) exitWithMessage(kStatusUsage, problem + "\n" + usageLine());
@@ -124,8 +201,9 @@ int main(int argc, char** argv) {
     setDataDirectory(dataDirectory);
 
     if (options.checkData) runDataCheck(options);
+    if (!options.exportLeagueDir.empty()) runLeagueExport(dataDirectory, options.exportLeagueDir);
     if (options.keyTest) runKeys();
-    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory);
+    if (options.simulateSeasons > 0) runSimulation(options.simulateSeasons, dataDirectory, options.historyPath);
     if (!hostStart(choosePresenter(options), presenterOptionsOf(options))) exitProgram(kStatusUsage);
     mainSequence();
     exitProgram(0);

@@ -21,6 +21,7 @@
 #include "test_presenter.h"
 #include "platform/key_names.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/random.h"
 
 void resetEverything() {
@@ -152,3 +153,6 @@ std::string readFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+InLanguage::InLanguage(const char* code) { EXPECT_TRUE(setLanguage(code)); }
+InLanguage::~InLanguage() { setLanguage("pt"); }

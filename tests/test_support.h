@@ -66,6 +66,13 @@ std::string sourceDir();
 
 // A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
 // object goes, whichever check ended the test; path is "" when it could not be made.
+// The game in another language for the life of the guard, Portuguese again after it, whichever
+// check ends the test.
+struct InLanguage {
+    explicit InLanguage(const char* code);
+    ~InLanguage();
+};
+
 struct ScratchDirectory {
     std::string path;
 

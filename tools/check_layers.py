@@ -6,7 +6,11 @@ file:line: what is wrong, for each
   - include of a folder at the same level or above (the order below; siblings never meet),
   - include of an operating-system, curses or C/C++ input-output header outside platform/,
   - file in a folder the order does not know,
-  - cycle of includes between modules (x.h and x.cpp are one module), even inside one folder.
+  - cycle of includes between modules (x.h and x.cpp are one module), even inside one folder,
+  - header whose opening comment says "Called by A; calls B" where A or B has drifted from the
+    includes: a caller it names (a folder, a module, or one of the names of NAMES below) that
+    includes nothing of the header, or a callee it names that the module (x.h or x.cpp) does not
+    include. Names the table does not know ("the OS", "ncursesw") are left to the reader.
 Exit status 0 when there is nothing to report, 1 otherwise, 2 when SRC_DIR is no directory.
 """
 import os
@@ -19,6 +23,7 @@ LAYERS = [
     ["season"],
     ["office"],
     ["cup", "club", "storage"],
+    ["history"],
     ["reports"],
     ["match"],
     ["screen"],
@@ -36,6 +41,101 @@ HOST_HEADERS = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+# How the headers' comments name the game's pieces: each name, as the prose writes it, and the
+# modules (folder/name) or folders (folder/) it stands for. A named caller must include the
+# header from one of them; a named callee must be included from one of them. Longer names are
+# matched first, so "the cup days" is not read as "the cup".
+NAMES = {
+    "main": ["main"],
+    "the command line": ["command_line"],
+    "the key test": ["key_test"],
+    "the season loop": ["season/season"],
+    "the season conductor": ["season/"],
+    "the league round": ["season/league_round"],
+    "the cup days": ["season/cup_day"],
+    "the live cup match": ["season/cup_match"],
+    "the match day": ["season/match_day"],
+    "the match day's wages": ["season/match_day"],
+    "the clubs' turns": ["season/match_day"],
+    "the end of the season": ["season/end_season"],
+    "the season's prizes": ["season/end_season"],
+    "the sackings": ["season/sackings"],
+    "the office": ["office/office"],
+    "the office's sale": ["office/office"],
+    "the help panel": ["office/help_panel"],
+    "its help panel": ["office/help_panel"],
+    "the cup draw": ["cup/draw"],
+    "the cup ties": ["cup/ties"],
+    "the ties": ["cup/ties"],
+    "the cup": ["cup/"],
+    "the auction": ["club/auction"],
+    "the computer clubs' turn": ["club/computer"],
+    "the computer's moves": ["club/computer"],
+    "the computer clubs": ["club/computer"],
+    "the salary talks": ["club/salary"],
+    "the salaries": ["club/salary"],
+    "the squad sums": ["club/squad_sums"],
+    "the stadium": ["club/stadium"],
+    "the stand price": ["club/stadium"],
+    "the market": ["club/"],
+    "the market's screens": ["club/"],
+    "the data files": ["storage/data_files"],
+    "the data check": ["storage/data_check"],
+    "the data-file check": ["storage/data_check"],
+    "the data directory": ["storage/data_directory"],
+    "the new game": ["storage/new_game"],
+    "the saved games": ["storage/saved_games"],
+    "the saved-game dialogs": ["storage/saved_games"],
+    "the coach roster": ["storage/roster"],
+    "the roster": ["storage/roster"],
+    "the record codec": ["storage/record_codec"],
+    "the record codecs": ["storage/record_codec"],
+    "the save image": ["storage/save_image"],
+    "the reports": ["reports/"],
+    "the season reports": ["reports/"],
+    "the squad lists": ["reports/squad_lists"],
+    "the fixtures": ["match/fixtures"],
+    "the live screen": ["match/live"],
+    "the live screens": ["match/live", "cup/ties"],
+    "the simulation": ["match/simulation"],
+    "the tables": ["match/tables"],
+    "the gates": ["match/gate"],
+    "the scorer tables": ["match/scorer_table"],
+    "the condition": ["match/condition"],
+    "the substitutions": ["match/substitutions"],
+    "the line-ups": ["match/lineup"],
+    "the line-up selection": ["match/lineup"],
+    "the line-up rules": ["match/lineup"],
+    "the screen toolkit": ["screen/"],
+    "the boxes": ["screen/boxes"],
+    "the waits": ["screen/waits"],
+    "the title": ["storage/title"],
+    "the command keys": ["screen/command_keys"],
+    "the input fields": ["screen/input"],
+    "the number field": ["screen/input"],
+    "the money arithmetic": ["core/money"],
+    "the console": ["platform/console"],
+    "the keyboard": ["platform/keyboard"],
+    "the key queue": ["platform/key_queue"],
+    "the code page": ["platform/codepage"],
+    "the key codes": ["platform/key_codes"],
+    "the key names": ["platform/key_names"],
+    "the key decoding": ["platform/key_decoding"],
+    "the script tokens": ["platform/script_tokens"],
+    "the host": ["platform/host"],
+    "the host's sleep": ["platform/sleep"],
+    "the clock": ["platform/clock"],
+    "the random generator": ["platform/random"],
+    "the speaker": ["platform/speaker"],
+    "the presenters": ["platform/terminal_presenter", "platform/headless_presenter", "platform/web_presenter"],
+    "the terminal presenter": ["platform/terminal_presenter"],
+    "the headless presenter": ["platform/headless_presenter"],
+    "the web presenter": ["platform/web_presenter"],
+    "the terminal restore": ["platform/terminal_restore"],
+}
+FOLDER_OR_MODULE = re.compile(r"(?<![\w/])((?:club|core|cup|match|office|platform|reports|screen|season|storage)/(?:\w+)?)")
+NAME = re.compile(r"(?<![\w'])(" + "|".join(re.escape(n) for n in sorted(NAMES, key=len, reverse=True)) + r")(?![\w-])")
 
 
 def folder_of(relative_path):
@@ -148,13 +248,109 @@ def cycle_faults(includes, root):
     return faults
 
 
+def opening_comment(path):
+    """The header's opening comment as one text, and the line each character came from."""
+    text, lines = "", []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            if not line.startswith("//"):
+                break
+            part = line[2:].strip() + " "
+            text += part
+            lines += [number] * len(part)
+    return text, lines
+
+
+def clauses(text):
+    """(start, clause) of the "called by" clause and of the "calls" clause, each None if absent."""
+    called = re.search(r"\bcalled by\b", text, re.IGNORECASE)
+    callers = None
+    search_from = 0
+    if called:
+        end = re.search(r";|\.(?:\s|$)", text[called.end():])
+        stop = called.end() + (end.start() if end else len(text) - called.end())
+        callers = (called.end(), text[called.end():stop])
+        search_from = stop
+    calls = re.compile(r"\bcalls\b", re.IGNORECASE).search(text, search_from)
+    callees = None
+    if calls:
+        end = re.search(r"\.(?:\s|$)", text[calls.end():])
+        stop = calls.end() + (end.start() if end else len(text) - calls.end())
+        callees = (calls.end(), text[calls.end():stop])
+    return callers, callees
+
+
+def named_pieces(clause):
+    """(offset in the clause, name, [module or folder/]) for every piece the clause names."""
+    found = []
+    for m in FOLDER_OR_MODULE.finditer(clause):
+        found.append((m.start(), m.group(1), [m.group(1)]))
+    for m in NAME.finditer(clause):
+        found.append((m.start(), m.group(1), NAMES[m.group(1)]))
+    return sorted(found)
+
+
+def header_faults(includes, root):
+    """The headers' "Called by ...; calls ..." lines held against the includes."""
+    headers = {module_of(r) for r, _, _, _ in includes if r.endswith(".h")}
+    implemented = {module_of(r) for r, _, _, _ in includes if r.endswith(".cpp")}
+    # A .cpp without a header of its own carries out the first header of its folder it includes
+    # (the reports of reports/season_reports.h live in reports/calendar.cpp, honours.cpp, ...).
+    owner = {}
+    for relative, number, kind, target in includes:
+        module = module_of(relative)
+        if kind != '"' or module in headers or relative in owner or folder_of(relative) == "":
+            continue
+        if folder_of(target) == folder_of(relative) and module_of(target) in headers:
+            owner[relative] = module_of(target)
+    includes_of = {}  # module -> the modules it includes (from its .h and its .cpp files)
+    for relative, number, kind, target in includes:
+        if kind == '"':
+            module = owner.get(relative, module_of(relative))
+            includes_of.setdefault(module, set()).add(module_of(target))
+    modules = {module_of(relative) for relative, _, _, _ in includes}
+
+    def members(piece):
+        if piece.endswith("/"):
+            return [m for m in modules if m.startswith(piece)]
+        return [piece] if piece in modules else []
+
+    faults = []
+    for relative in sorted({r for r, _, _, _ in includes if r.endswith(".h")}):
+        module = module_of(relative)
+        text, lines = opening_comment(os.path.join(root, relative))
+        callers, callees = clauses(text)
+        where = lambda at: "%s/%s:%d" % (root, relative, lines[min(at, len(lines) - 1)])
+        if callers:
+            start, clause = callers
+            for offset, name, pieces in named_pieces(clause):
+                users = [m for p in pieces for m in members(p) if m != module]
+                if users and not any(module in includes_of.get(u, ()) for u in users):
+                    faults.append('%s: says it is called by "%s", but %s includes nothing of %s'
+                                  % (where(start + offset), name, " or ".join(pieces), module))
+        if callees:
+            start, clause = callees
+            # What the module includes, and what the header-only helpers of its own folder it
+            # includes do for it (reports/report_screen.h brings the fixtures to the reports).
+            own = set(includes_of.get(module, set()))
+            for helper in list(own):
+                if folder_of(helper) == folder_of(module) and helper != module and helper not in implemented:
+                    own |= includes_of.get(helper, set())
+            for offset, name, pieces in named_pieces(clause):
+                targets = [m for p in pieces for m in members(p) if m != module]
+                if targets and not any(t in own for t in targets):
+                    faults.append('%s: says it calls "%s", but %s.h and %s.cpp include nothing of %s'
+                                  % (where(start + offset), name, module, module, " or ".join(pieces)))
+    return faults
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else "src"
     if not os.path.isdir(root):
         print("check_layers: %s is not a directory" % root, file=sys.stderr)
         return 2
     includes = read_includes(root)
-    faults = layer_faults(includes, root) + cycle_faults(includes, root)
+    faults = layer_faults(includes, root) + cycle_faults(includes, root) + header_faults(includes, root)
     for fault in faults:
         print(fault)
     if faults:

@@ -9,11 +9,16 @@ command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v g++ >/dev/null 2>&1 || need="$need g++"
 command -v make >/dev/null 2>&1 || need="$need make"
 [ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || need="$need libncurses-dev"
+# The league's spreadsheet files are read with the header-only fast-cpp-csv-parser.
+[ -f /usr/include/libfccp/csv.h ] || need="$need libfccp-dev"
 # The catalogues of po/ become a table of the build (msgfmt checks them, polib reads them);
 # make po extracts the texts with xgettext and merges them with msgmerge.
 command -v msgfmt >/dev/null 2>&1 || need="$need gettext"
 python3 -c 'import polib' >/dev/null 2>&1 || /usr/bin/python3 -c 'import polib' >/dev/null 2>&1 ||
   need="$need python3-polib"
+# The history book beside a save is JSON Lines, read and written by nlohmann's header-only library
+# (the web build includes the same header).
+[ -f /usr/include/nlohmann/json.hpp ] || need="$need nlohmann-json3-dev"
 if [ "$1" = "test" ]; then
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
   command -v tmux >/dev/null 2>&1 || need="$need tmux"
@@ -25,6 +30,7 @@ fi
 if [ "$1" = "web" ]; then
   command -v emcc >/dev/null 2>&1 || need="$need emscripten"
   command -v node >/dev/null 2>&1 || need="$need nodejs"
+  command -v npm >/dev/null 2>&1 || need="$need npm"  # the page's fflate
 fi
 if [ "$1" = "web-test" ]; then
   command -v node >/dev/null 2>&1 || need="$need nodejs"

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The catalogues as a C++ table: po_to_cpp.py PO_DIR OUT.cpp writes kCatalogues, one catalogue
-per language of PO_DIR/LINGUAS, each entry its message id, translation and first place in the
-source. Untranslated and fuzzy entries are left out: the game shows their Portuguese."""
+per language of PO_DIR/LINGUAS, each entry its message id, translation, first place in the
+source and the cells it may take. Untranslated and fuzzy entries are left out: the game shows
+their Portuguese."""
 import os
+import re
 import sys
 
 import polib
@@ -22,6 +24,17 @@ def c_string(text):
     return '"' + "".join(out) + '"'
 
 
+# A source comment "TRANSLATORS: ... up to N cells ..." gives its text more room than its
+# Portuguese takes, where the layout leaves that room (the rest of a line, a blank column).
+ROOM = re.compile(r"up to (\d+) cells")
+
+
+def cells_of(entry):
+    """The cells the translation may take: the comment's "up to N cells", else 0 (its Portuguese)."""
+    found = ROOM.search(entry.comment or "")
+    return int(found.group(1)) if found else 0
+
+
 def main():
     po_dir, out_path = sys.argv[1], sys.argv[2]
     with open(os.path.join(po_dir, "LINGUAS"), encoding="utf-8") as f:
@@ -35,9 +48,10 @@ def main():
         count = len(entries)
         for entry in entries:
             place = "%s:%s" % entry.occurrences[0] if entry.occurrences else ""
-            lines.append("    {%s, %s, %s}," % (c_string(entry.msgid), c_string(entry.msgstr), c_string(place)))
+            lines.append("    {%s, %s, %s, %d}," % (c_string(entry.msgid), c_string(entry.msgstr), c_string(place),
+                                                   cells_of(entry)))
         if count == 0:
-            lines.append("    {\"\", \"\", \"\"},")
+            lines.append("    {\"\", \"\", \"\", 0},")
         lines.append("};")
         lines.append("")
     lines.append("const Catalogue kCatalogues[] = {")

@@ -1,5 +1,5 @@
-// The computer club's turn: the cap on cash, five salary reviews, a stand when the ground is
-// full, perhaps one player put up for auction, and the strongest eleven with its bench.
+// The computer club's turn: five salary reviews, a stand when the ground is full, perhaps one
+// player put up for auction, and the strongest eleven with its bench.
 #include "club/computer.h"
 
 #include <algorithm>
@@ -146,8 +146,6 @@ void buildStandIfNeeded(int club) {
 
 void runComputerClub(int club, char matchKind, SquadBook& book) {
     (void)matchKind;
-    Team& team = game.teams[club];
-    if (team.money > kMoneyCap) team.money = kMoneyCap;
     for (int review = 1; review <= kSalaryReviews; ++review) reviewSalary(club, book);
     buildStandIfNeeded(club);
     if (!isHuman(club)) considerSale(club, book);

@@ -1,6 +1,6 @@
 // The computer's turn for a club without a human coach, before every league round and cup day
-// it plays. Called by the league round, the cup days and the office (when the club's coach is
-// no longer a person); calls the auction, the squad sums, the stand price and the line-ups.
+// it plays. Called by the match day's turns (season/match_day) and the office (when the club's
+// coach is no longer a person); calls the auction, the squad sums, the stand price and the line-ups.
 #pragma once
 
 #include "club/squad_sums.h"

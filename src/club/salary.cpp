@@ -15,6 +15,7 @@
 #include "screen/colours.h"
 #include "screen/command_keys.h"
 #include "screen/input.h"
+#include "screen/sentence.h"
 #include "screen/text.h"
 #include "screen/waits.h"
 
@@ -50,14 +51,12 @@ void drawDemand(int club, int player, std::int32_t demand) {
     setColour(club);
     setWindow(3, 3, 78, 10);
     clearWindow();
-    writeText(game.coaches[game.teams[club].coach].name.view());
+    writeText(nameInSentence(game.coaches[game.teams[club].coach].name.view()));
     writeLine(":"_cp);
     endLine();
-    writeText(p.name.view());
+    writeText(nameInSentence(p.name.view()));
     writeText(", "_cp);
-    writePositionName(player);
-    writeText(" de força "_cp);
-    writeNumber(p.strength);
+    writePositionAndStrength(player);
     writeLine(","_cp);
     writeText("pede que lhe seja aumentado o ordenado para "_cp);
     writeNumber(demand);

@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/command_keys.h"
 #include "screen/text.h"
 
@@ -30,13 +31,10 @@ void drawStand(const Team& team, int stand) {
 
 void drawStadium(int club, std::int32_t price) {
     const Team& team = game.teams[club];
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    clearScreenIn(kRoleMatch);
     setColour(club);
     drawSingleBox(2, 2, 79, 4);
-    gotoXY(1, 3);
-    centreText(3, 78, "SITUAÇAO DO ESTADIO"_cp);
+    centreOnRow(3, 3, 78, "SITUAÇAO DO ESTADIO"_cp);
     drawSingleBox(2, 6, 79, 22);
     int stands = std::min<std::int32_t>(team.standCount, kMaxStands);
     for (int stand = 1; stand <= stands; ++stand) drawStand(team, stand);

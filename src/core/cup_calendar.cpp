@@ -19,3 +19,9 @@ int cupRoundOf(int ties) {
         if (cupRoundAt(r).ties == ties) return r;
     return 0;
 }
+
+int cupTiesDuringRound(int round) {
+    for (const CupDate& date : kCupDates)
+        if (date.afterRound >= round) return tiesOf(date);
+    return 0;
+}

@@ -47,3 +47,7 @@ const CupDate* cupDateAfter(int round);
 bool isSecondLegRound(int round);
 // The number 1..kCupRoundCount of the round with that many ties; 0 for none.
 int cupRoundOf(int ties);
+// The ties of the cup round whose draw stands while league round r (1..14) is played: the round
+// of the next cup day on or after it (16 for rounds 1..3, 8 for 4..6, .. 1, the final, for 13
+// and 14).
+int cupTiesDuringRound(int round);

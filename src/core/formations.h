@@ -1,13 +1,16 @@
-// The ten formations a coach may choose (always one goalkeeper) and whether a squad can field
-// one. Called by the office (which formations to offer) and by the data-file check (a squad
-// that can field none); calls only the club rules of core/.
+// The ten formations a coach may choose (always one goalkeeper), their names, and whether a
+// squad can field one. Called by the office (which formations to offer), its help panel (the
+// names) and the data-file check (a squad that can field none); calls only the club rules of
+// core/.
 #pragma once
+
+#include "platform/codepage.h"
 
 inline constexpr int kFormationCount = 10;        // F1..F10
 
 // One formation: one goalkeeper and these outfield counts.
 struct Formation {
-    const char* name;  // as the help page shows it, "3-4-3"
+    TextView name;     // as the help page shows it after its key, "3-4-3"
     int defenders;     // "df" players needed
     int midfielders;   // "md" players needed
     int forwards;      // "av" players needed

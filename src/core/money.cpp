@@ -21,3 +21,4 @@ void addLongint(std::int32_t& value, std::int32_t amount) { value = saturated(st
 void subtractLongint(std::int32_t& value, std::int32_t amount) { value = saturated(std::int64_t{value} - amount); }
 
 std::int32_t roundDownToHundreds(std::int64_t amount) { return static_cast<std::int32_t>(amount / 100 * 100); }
+std::int32_t roundDownToThousands(std::int64_t amount) { return static_cast<std::int32_t>(amount / 1000 * 1000); }

@@ -18,7 +18,6 @@ struct OfficeState {
     std::int16_t commandIndex = 0;                // the office slot of the command key just read (key table)
     std::int16_t helpPage = 1;                    // help page 1..4 in the right-hand panel; 1 when the office opens
     OneBased<std::int16_t, kMaxSquad, "office.listNumber"> listNumber; // per squad slot, the row the squad list gave that player
-    std::int32_t askingPrice = 0;                 // price typed on the sale prompt, a multiple of 1000; 0 = no sale
     std::uint8_t redrawSquad = 1;                 // the panels to redraw after a command: squad list,
     std::uint8_t redrawClub = 1;                  // club panel,
     std::uint8_t redrawFormation = 1;             // formation frame and help page,

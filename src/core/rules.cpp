@@ -42,4 +42,9 @@ std::int32_t wageBill(int team) {
     return sum;
 }
 
+void capMoney(int team) {
+    Team& club = game.teams[team];
+    if (club.money > kMoneyCap) club.money = kMoneyCap;
+}
+
 int randomClubOfDivision(int division) { return firstTeamOf(division) + randomInt(kClubsPerDivision); }

@@ -57,6 +57,8 @@ inline SquadPlayers squadPlayers(int club) {
 // A club's wages for one match day: the salaries of its whole squad, summed in 32 bits (21
 // players at the highest salary stay far inside them).
 std::int32_t wageBill(int team);
+// The club's cash cut back to kMoneyCap: the first thing of every club's turn (the match day's).
+void capMoney(int team);
 
 // Position codes of a player: "gr" goalkeeper, "df" defender, "md" midfielder, "av" forward.
 inline constexpr const char* kGoalkeeper = "gr";
@@ -154,7 +156,8 @@ inline constexpr std::int32_t kHighestSalary = 64000;
 // one after a sale without offers or while a salary is being talked over.
 inline constexpr std::int16_t kLockLong = 10;
 inline constexpr std::int16_t kLockShort = 5;
-// Cash above this is cut back when a club's turn begins, in the office or the computer's turn.
+// Cash above this is cut back when a club's turn begins, before the office or the computer's
+// turn (capMoney).
 inline constexpr std::int32_t kMoneyCap = 100000000;
 
 // The day being played: 'c' a league match day, 't' a cup match day.

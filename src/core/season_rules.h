@@ -1,5 +1,5 @@
 // The season rules on the records that several parts of the game use. Called by the season
-// loop, the end of the season, the new game and the saved games.
+// loop, the league round and the cup days.
 #pragma once
 
 // The money of a new game: 610000 less 10000 for every slot, so club 1 gets 600000.

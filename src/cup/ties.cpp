@@ -154,6 +154,10 @@ void applyFinalRule(int home, int away) {
 // After kick s (stage 10 + s) a side is through once the other cannot catch up with the kicks
 // it has left: five each, then one pair at a time.
 void applyShootOutRule(int home, int away, int stage) {
+    if (stage >= kAfterPenaltyKick + kLastPenaltyKick) {
+        club(home).matchGoals >= club(away).matchGoals ? goesThrough(home, away) : goesThrough(away, home);
+        return;
+    }
     int homeKicksLeft = stage <= 20 ? (20 - stage) / 2 : 0;
     int awayKicksLeft = stage <= 20 ? (21 - stage) / 2 : stage % 2;
     int h = club(home).matchGoals;
@@ -273,7 +277,12 @@ void showPenaltyKick(int kick, bool human) {
     setColour(kRoleHighlight);
     if (human) waitMs(2000);
     gotoXY(1, kStatusRow);
-    writeOrdinal((kick + 1) / 2, kick % 2 == 1 ? "º PENALTY (CASA)"_cp : "º PENALTY (FORA)"_cp);
+    const TextView kicker = kick % 2 == 1 ?
+        // TRANSLATORS: the status row is blanked over 20 cells after the kick: up to 17 cells
+        "º PENALTY (CASA)"_cp :
+        // TRANSLATORS: up to 17 cells, as the home kick
+        "º PENALTY (FORA)"_cp;
+    writeOrdinal((kick + 1) / 2, kicker);
     waitMs(1000);
     if (human) waitMs(3000);
 }

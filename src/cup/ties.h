@@ -20,6 +20,9 @@ inline constexpr int kAfterNinetyMinutes = 2;  // the two-legged rule after a se
 inline constexpr int kAfterExtraTime = 3;      // the same rule once extra time is over
 inline constexpr int kFinalRule = 4;           // a single match: only its goals count
 inline constexpr int kAfterPenaltyKick = 10;   // stage 10 + s: after kick s of the shoot-out
+// No shoot-out goes on past this kick (a hundred each, which a real one never nears): a tie still
+// level after it goes to the club ahead, or to the home club, so that every shoot-out ends.
+inline constexpr int kLastPenaltyKick = 200;
 
 // matchGoals of both clubs of every tie of the round (cupSize ties), after clearing the goals and
 // minute flags of all 32 clubs.

@@ -1,6 +1,6 @@
-// The players' condition after each half. Called by the league round and the cup days (and
-// their live screens) after each half; calls core/, the line-up's strength bound and the random
-// generator.
+// The players' condition after each half. Called by the league's half time (match/goals), the
+// live screen and the cup days after each half; calls core/, the line-up's strength bound and
+// the random generator.
 #pragma once
 
 // Strength falls with play and recovers with rest; then 30 finishing drifts over all players.

@@ -54,9 +54,8 @@ constexpr SeasonFixtures seasonFixtures() {
 
 constexpr SeasonFixtures kSeasonFixtures = seasonFixtures();
 
-// The fixtures of round currentRound.
-const RoundFixtures& currentFixtures() {
-    int round = game.currentRound;
+// The fixtures of a round.
+const RoundFixtures& fixturesOf(int round) {
     if (round < 1 || round > kTableRounds) {
         // Rounds outside 1..14 are never asked for; the wrap keeps them inside the table all the
         // same, those after the first half mirrored.
@@ -68,20 +67,22 @@ const RoundFixtures& currentFixtures() {
 
 }  // namespace
 
-int fixturePosition(int slot) { return currentFixtures().position[slot]; }
+int fixturePosition(int slot, int round) { return fixturesOf(round).position[slot]; }
 
-int slotAtPosition(int position) {
+int slotAtPosition(int position, int round) {
     if (position < 1 || position > kClubsPerDivision) return 0;
-    return currentFixtures().slot[position];
+    return fixturesOf(round).slot[position];
 }
 
-int opponentOf(int team) {
+int opponentOf(int team, int round) {
     int division = divisionOf(team);
-    int p = fixturePosition(divisionSlot(team));
-    return slotAtPosition(partnerPosition(p)) + kClubsPerDivision * (division - 1);
+    int p = fixturePosition(divisionSlot(team), round);
+    return slotAtPosition(partnerPosition(p), round) + kClubsPerDivision * (division - 1);
 }
 
-bool playsAtHome(int team) { return fixturePosition(divisionSlot(team)) % 2 == 1; }
+bool playsAtHome(int team, int round) { return fixturePosition(divisionSlot(team), round) % 2 == 1; }
 
-int homeClubOf(int division, int match) { return slotAtPosition(2 * match - 1) + firstTeamOf(division) - 1; }
-int awayClubOf(int division, int match) { return slotAtPosition(2 * match) + firstTeamOf(division) - 1; }
+int homeClubOf(int division, int match, int round) {
+    return slotAtPosition(2 * match - 1, round) + firstTeamOf(division) - 1;
+}
+int awayClubOf(int division, int match, int round) { return slotAtPosition(2 * match, round) + firstTeamOf(division) - 1; }

@@ -12,14 +12,17 @@
 inline constexpr int kBaseRounds = kClubsPerDivision - 1;  // each club meets each other once
 extern const std::int8_t FixtureTable[kBaseRounds][kClubsPerDivision];
 
-// Position of a division slot (1..8) in round currentRound; rounds 8..14 swap home and away.
-int fixturePosition(int slot);
-// The slot whose position is the given one in round currentRound (the last match; 0 if none).
-int slotAtPosition(int position);
-// The team index of the club's opponent in round currentRound.
-int opponentOf(int team);
-// The home and away club of match k (1..4, listing order) of a division in round currentRound.
-int homeClubOf(int division, int match);
-int awayClubOf(int division, int match);
-// True when the club plays at home in round currentRound.
-bool playsAtHome(int team);
+// Every query names the round it asks about (1..14) and reads nothing else of the game: a report
+// that walks the season's rounds asks about each without touching the round being played.
+
+// Position of a division slot (1..8) in the round; rounds 8..14 swap home and away.
+int fixturePosition(int slot, int round);
+// The slot whose position is the given one in the round (the last match; 0 if none).
+int slotAtPosition(int position, int round);
+// The team index of the club's opponent in the round.
+int opponentOf(int team, int round);
+// The home and away club of match k (1..4, listing order) of a division in the round.
+int homeClubOf(int division, int match, int round);
+int awayClubOf(int division, int match, int round);
+// True when the club plays at home in the round.
+bool playsAtHome(int team, int round);

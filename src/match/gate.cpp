@@ -102,8 +102,8 @@ std::int32_t leagueGate(int home, int away) {
 void takeLeagueGates() {
     for (int d = 1; d <= kDivisionCount; ++d)
         for (int k = 1; k <= kMatchesPerDivision; ++k) {
-            const int home = homeClubOf(d, k);
-            game.teams[home].lastAttendance = leagueGate(home, awayClubOf(d, k));
+            const int home = homeClubOf(d, k, game.currentRound);
+            game.teams[home].lastAttendance = leagueGate(home, awayClubOf(d, k, game.currentRound));
         }
 }
 

@@ -1,5 +1,5 @@
 // Crowds and gate receipts of league and cup matches, and the last-five gate history.
-// Called by the live screen, the cup draw and the office; calls core/, the random generator and
+// Called by the league round, the cup draw and the office; calls core/, the random generator and
 // the waits.
 #pragma once
 

@@ -60,7 +60,7 @@ void redrawLeagueAtHalfTime() {
     for (int t = 1; t <= kTeamCount; ++t) halfTimeGoals[t] = game.teams[t].matchGoals;
     // The computer never substitutes: the opponent is looked up for a human coach alone.
     for (int t = 1; t <= kTeamCount; ++t)
-        if (isHuman(t)) showSubstitutions(t, opponentOf(t));
+        if (isHuman(t)) showSubstitutions(t, opponentOf(t, game.currentRound));
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
     simulateRoundGoals();
     spreadGoalMinutes();

@@ -2,10 +2,13 @@
 // minute, with the scorers, the gates, the time bar and the half-time break.
 #include "match/live.h"
 
+#include <string>
+
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/condition.h"
 #include "match/fixtures.h"
+#include "platform/announcements.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/text.h"
@@ -26,10 +29,10 @@ constexpr int kMinuteWaitMs = 300;  // each minute waits twice
 // Match k of division d in listing order: rows 5-8, 10-13, 15-18, 20-23.
 int matchRow(int division, int match) { return 5 * (division - 1) + match + 4; }
 
-void drawMatchRow(int division, int match, bool firstDraw) {
+void drawMatchRow(int division, int match, int round, bool firstDraw) {
     int row = matchRow(division, match);
-    int home = homeClubOf(division, match);
-    int away = awayClubOf(division, match);
+    int home = homeClubOf(division, match, round);
+    int away = awayClubOf(division, match, round);
     setColour(home);
     writeAt(kHomeNameColumn, row, game.teams[home].name.view());
     setColour(away);
@@ -55,7 +58,7 @@ void drawDivisionSeparators() {
 
 // A goal where the match row shows it: the club's score at its side, then the scorer.
 void showLeagueGoal(const LeagueGoal& goal) {
-    const int position = fixturePosition(goal.slot);
+    const int position = fixturePosition(goal.slot, game.currentRound);
     const int scoreColumn = position % 2 == 1 ? kHomeScoreColumn : kAwayScoreColumn;
     const int row = matchRow(goal.division, (position + 1) / 2);
     writeNumberAt(scoreColumn, row, goal.score);
@@ -72,6 +75,51 @@ void tickTimeMarker(int minute) {
     writeText(" "_cp);
     gotoXY(1, kTimeBarRow);
     waitMs(kMinuteWaitMs);
+}
+
+// ----- what a player who listens is told (platform/announcements): the goals, half time and
+// full time, from the round's own goals and scores, never the clock or the gates
+
+std::string textOf(TextView text) { return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length)); }
+
+std::string clubName(int club) {
+    std::string name = textOf(game.teams[club].name.view());
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+// "Home 1, Away 0"
+std::string scoreLine(int home, int homeGoals, int away, int awayGoals) {
+    return clubName(home) + " " + std::to_string(homeGoals) + ", " + clubName(away) + " " + std::to_string(awayGoals);
+}
+
+// A club's score when goals[index] falls: that goal's own count, the club's last goal before it
+// in this half, or what it had when the half began (its goals now less this half's).
+int scoreAtGoal(int club, const LeagueGoal goals[], int index, int count) {
+    for (int j = index; j >= 0; --j)
+        if (goals[j].club == club) return goals[j].score;
+    int inHalf = 0;
+    for (int j = 0; j < count; ++j) inHalf += goals[j].club == club;
+    return game.teams[club].matchGoals - inHalf;
+}
+
+// "23' GOLO Quarvense SC: Quarvense SC 1, Juv. Pinhelvo 0"
+void announceLeagueGoal(const LeagueGoal goals[], int index, int count) {
+    const LeagueGoal& goal = goals[index];
+    const int match = (fixturePosition(goal.slot, game.currentRound) + 1) / 2;
+    const int home = homeClubOf(goal.division, match, game.currentRound), away = awayClubOf(goal.division, match, game.currentRound);
+    announce(std::to_string(goal.minute) + "' " + textOf("GOLO"_cp) + " " + clubName(goal.club) + ": " +
+             scoreLine(home, scoreAtGoal(home, goals, index, count), away, scoreAtGoal(away, goals, index, count)));
+}
+
+// The heading, then the 16 scores as they stand, a line each.
+void announceLeagueScores(TextView heading) {
+    announce(textOf(heading));
+    for (int d = 1; d <= kDivisionCount; ++d)
+        for (int k = 1; k <= kMatchesPerDivision; ++k) {
+            const int home = homeClubOf(d, k, game.currentRound), away = awayClubOf(d, k, game.currentRound);
+            announce(scoreLine(home, game.teams[home].matchGoals, away, game.teams[away].matchGoals));
+        }
 }
 
 }  // namespace
@@ -93,7 +141,7 @@ void drawLiveScreen(int round, bool firstDraw) {
     gotoXY(34, 3);
     writeOrdinal(round, "ª JORNADA"_cp);
     for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) drawMatchRow(d, k, firstDraw);
+        for (int k = 1; k <= kMatchesPerDivision; ++k) drawMatchRow(d, k, round, firstDraw);
     drawDivisionSeparators();
 }
 
@@ -113,7 +161,10 @@ void showLeagueHalf(int first, int last, const LeagueGoal goals[], int count) {
     int next = 0;
     for (int minute = first; minute <= last; ++minute) {
         setColour(kRoleHighlight);
-        for (; next < count && goals[next].minute == minute; ++next) showLeagueGoal(goals[next]);
+        for (; next < count && goals[next].minute == minute; ++next) {
+            showLeagueGoal(goals[next]);
+            announceLeagueGoal(goals, next, count);
+        }
         tickTimeMarker(minute);
     }
 }
@@ -121,6 +172,12 @@ void showLeagueHalf(int first, int last, const LeagueGoal goals[], int count) {
 void showHalfTimeWhistle() {
     writeAt(1, kTimeBarRow, "INTERVALO"_cp);
     beep();
+    announceLeagueScores("INTERVALO"_cp);
+}
+
+void showFullTimeWhistle() {
+    beep();
+    announceLeagueScores("FIM DO JOGO"_cp);
 }
 
 void showSecondHalfScreen() {

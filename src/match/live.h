@@ -1,6 +1,6 @@
 // The live screen of a league round: all 16 matches minute by minute.
-// Called by the league round and the cup ties; calls the simulation, the gates, the scorer tables,
-// the condition, the substitutions and the screen toolkit.
+// Called by the league round and the cup ties; calls the condition, the fixtures, the waits and
+// the screen toolkit.
 #pragma once
 
 #include "match/goals.h"
@@ -16,8 +16,10 @@ void showLeagueZeroScores();
 // The minutes first..last of a half as the screen shows them: the time bar drawn full, then each
 // minute's goals (scored before by scoreLeagueHalf) and its tick, a pause of its own.
 void showLeagueHalf(int first, int last, const LeagueGoal goals[], int count);
-// "INTERVALO" on the time bar's row, and the whistle.
+// "INTERVALO" on the time bar's row, and the whistle; a listener is told the half-time scores.
 void showHalfTimeWhistle();
+// The final whistle; a listener is told the results.
+void showFullTimeWhistle();
 // The screen again for the second half, with the half-time scores.
 void showSecondHalfScreen();
 // The scorer of the club's goal in that minute (scoreGoal drew him): his name, a blank and the

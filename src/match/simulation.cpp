@@ -224,9 +224,10 @@ int expectedAwayGoals(int home, int away) {
 }
 
 void simulateRoundGoals() {
+    const int round = game.currentRound;
     for (int t = 1; t <= kTeamCount; ++t) game.teams[t].matchGoals = 0;
     for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) simulateMatch(d, homeClubOf(d, k), awayClubOf(d, k));
+        for (int k = 1; k <= kMatchesPerDivision; ++k) simulateMatch(d, homeClubOf(d, k, round), awayClubOf(d, k, round));
 }
 
 // A division's goals are drawn in club order, one after the other in a single loop: each club's
@@ -253,8 +254,9 @@ void spreadGoalMinutes() {
 }
 
 void recordRoundResults() {
+    const int round = game.currentRound;
     for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) recordMatch(homeClubOf(d, k), awayClubOf(d, k));
+        for (int k = 1; k <= kMatchesPerDivision; ++k) recordMatch(homeClubOf(d, k, round), awayClubOf(d, k, round));
     for (int t = 1; t <= kTeamCount; ++t) {
         int coach = game.teams[t].coach;
         if (coach >= 1 && coach <= kCoachCount) countUp(game.coaches[coach].gamesCoached);

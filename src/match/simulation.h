@@ -1,6 +1,6 @@
 // The scores of a league round: expected goals, dice, minutes, results and the tables.
-// Called by the league round, the live screen, the cup draw and the sackings; calls the fixtures,
-// the line-ups and the random generator.
+// Called by the league round, the league's halves (match/goals), the cup draw and the sackings;
+// calls the fixtures, the line-ups and the random generator.
 #pragma once
 
 // Wins minus defeats among the five letters of the club's form.

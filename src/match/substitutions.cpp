@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/lineup.h"
+#include "platform/console.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
@@ -42,6 +43,7 @@ void writeHighlighted(int x, int y, int player, int club) {
     setColour(club);
     setReverseVideo();
     writeName(x, y, player);
+    consoleNoteChosen(x, y);  // where the terminal's cursor and the reader go
     setColour(club);
 }
 
@@ -182,11 +184,11 @@ void chooseOutgoing(SubstitutionScreen& screen) {
     }
     screen.outgoing = o;
     writeAt(49, 23, game.players[pitchPlayer(screen, o)].name.view());
-    --game.teams[screen.club].substitutionsLeft;
 }
 
 void applySubstitution(const SubstitutionScreen& screen) {
     Team& team = game.teams[screen.club];
+    --team.substitutionsLeft;
     game.players[benchPlayer(screen.club, screen.incoming)].onPitch = 1;
     game.players[pitchPlayer(screen, screen.outgoing)].onPitch = 0;
     for (int place = screen.incoming; place < kBenchSize; ++place) team.bench[place] = team.bench[place + 1];

@@ -1,6 +1,7 @@
 // The half-time substitution screen of a club with a human coach: who is on the pitch, who is on
 // the bench, and the swap of one for the other.
-// Called by the live screen and the cup ties; calls the line-ups and the screen toolkit.
+// Called by the league's half time (match/goals) and the cup ties; calls the line-ups and the
+// screen toolkit.
 #pragma once
 
 #include "core/game_state.h"
@@ -26,7 +27,9 @@ void buildPitchList(SubstitutionScreen& screen);
 void drawSubstitutions(const SubstitutionScreen& screen);
 // Picks the bench player to come on (incoming stays 0 after Esc or when nobody may make way).
 void chooseIncoming(SubstitutionScreen& screen);
-// Picks the player to go off; Esc or a refused choice clears both choices.
+// Picks the player to go off; Esc or a refused choice clears both choices. The choosers only
+// choose: the club's records change in applySubstitution alone.
 void chooseOutgoing(SubstitutionScreen& screen);
-// Swaps the two players, closes up the bench and recomputes attack and defence.
+// The substitution chosen: one of the club's substitutions used, the two players swapped, the
+// bench closed up and attack and defence recomputed.
 void applySubstitution(const SubstitutionScreen& screen);

@@ -71,12 +71,11 @@ void countMatch(SideRecord& side, int scored, int conceded) {
     else ++side.defeats;
 }
 
-// The home and away records of rounds 1..rounds; leaves currentRound at the last round counted.
+// The home and away records of rounds 1..rounds.
 void splitHomeAway(int team, int rounds, SideRecord& home, SideRecord& away) {
     const Team& t = game.teams[team];
     for (int r = 1; r <= rounds; ++r) {
-        game.currentRound = static_cast<std::int16_t>(r);
-        bool atHome = fixturePosition(divisionSlot(team)) % 2 == 1;
+        const bool atHome = playsAtHome(team, r);
         countMatch(atHome ? home : away, t.roundGoalsFor[r], t.roundGoalsAgainst[r]);
     }
 }
@@ -176,7 +175,7 @@ void showRoundTable() {
     setColour(kRoleHeading);
 }
 
-void showHomeAwayTable(int club, int roundToRestore, char mode) {
+void showHomeAwayTable(int club, char mode) {
     setColour(kRoleMatch);
     clearWindow();
     setColour(kRolePanel);
@@ -201,6 +200,5 @@ void showHomeAwayTable(int club, int roundToRestore, char mode) {
 
     while (readOrdinaryKey() != ' ') {  // an extended key's scan code is no space bar
     }
-    game.currentRound = static_cast<std::int16_t>(roundToRestore);
     setFullWindow();
 }

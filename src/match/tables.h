@@ -3,6 +3,6 @@
 #pragma once
 
 void showRoundTable();
-// The table of the club's division; mode 'c' a league week, 't' a cup week. Sets currentRound
-// to roundToRestore before it returns.
-void showHomeAwayTable(int club, int roundToRestore, char mode);
+// The table of the club's division with each club's home and away games of the rounds played;
+// mode 'c' a league week, 't' a cup week. Waits for the space bar.
+void showHomeAwayTable(int club, char mode);

@@ -10,15 +10,19 @@
 #include "club/salary.h"
 #include "club/stadium.h"
 #include "core/cup_calendar.h"
+#include "core/formations.h"
 #include "core/game_state.h"
+#include "core/money.h"
 #include "core/office_state.h"
 #include "core/rules.h"
 #include "cup/draw.h"
+#include "history/book.h"
+#include "history/history_screen.h"
 #include "match/fixtures.h"
 #include "match/gate.h"
 #include "match/lineup.h"
 #include "match/tables.h"
-#include "office/tactics.h"
+#include "office/help_panel.h"
 #include "platform/console.h"
 #include "platform/host.h"
 #include "platform/random.h"
@@ -51,6 +55,7 @@ constexpr int kSalaries = keyNamed("<C-F2>").officeSlot;
 constexpr int kPrizes = keyNamed("<C-F3>").officeSlot;
 constexpr int kTransfers = keyNamed("<C-F4>").officeSlot;
 constexpr int kReceipts = keyNamed("<C-F5>").officeSlot;
+constexpr int kHistory = keyNamed("<C-F6>").officeSlot;  // the history book (history/history_screen)
 constexpr int kSave = keyNamed("<A-F1>").officeSlot;
 constexpr int kStadium = keyNamed("<A-F2>").officeSlot;
 constexpr int kStrongestEleven = keyNamed("<A-F3>").officeSlot;
@@ -134,6 +139,7 @@ void enableCommands(int club, char matchKind, const Fixture& fixture) {
     enable(kPrizes, true);
     enable(kTransfers, game.transfers[1].player != 0);
     enable(kReceipts, team.gateHistory[5].receipts > 0);
+    enable(kHistory, bookSeasonCount() > 0);
     enable(kSave, league);
     enable(kStadium, true);
     enable(kStrongestEleven, true);
@@ -142,7 +148,7 @@ void enableCommands(int club, char matchKind, const Fixture& fixture) {
 }
 
 Fixture fixtureOf(int club, char matchKind) {
-    if (matchKind == kLeagueDay) return {opponentOf(club), playsAtHome(club)};
+    if (matchKind == kLeagueDay) return {opponentOf(club, game.currentRound), playsAtHome(club, game.currentRound)};
     for (int i = 1; i <= game.cupDraw.size(); ++i)
         if (game.cupDraw[i] == club) return {cupOpponentOf(club), i % 2 == 1};
     return {0, false};
@@ -187,11 +193,22 @@ void writeSquadRow(int club, int player, int row) {
     }
 }
 
-// The squad by groups; every player's row number goes to listNumber, and the eleven is cleared
-// so that it is chosen anew when the office is left.
-void drawSquadList(int club) {
+// Before the squad list is drawn: every player's row number by groups goes to listNumber (the
+// player chooser reads it), and the eleven is cleared so that it is chosen anew when the office
+// is left.
+void numberSquadList(int club) {
     const Team& team = game.teams[club];
     for (int k = 1; k <= kMaxSquad; ++k) office.listNumber[k] = 0;
+    int number = 0;
+    for (const GroupLetter& group : kSquadGroups)
+        for (int k = 1; k <= team.squadCount; ++k)
+            if (playsAs(squadPlayer(club, k), group.code)) office.listNumber[k] = static_cast<std::int16_t>(++number);
+    for (int k = 1; k <= team.squadCount; ++k) game.players[squadPlayer(club, k)].onPitch = 0;
+}
+
+// The squad by groups, each player on the row after his list number (numberSquadList).
+void drawSquadList(int club) {
+    const Team& team = game.teams[club];
     int number = 0;
     for (const GroupLetter& group : kSquadGroups) {
         // A group without players leaves its letter on the row where the next one starts.
@@ -200,11 +217,9 @@ void drawSquadList(int club) {
             const int p = squadPlayer(club, k);
             if (!playsAs(p, group.code)) continue;
             ++number;
-            office.listNumber[k] = static_cast<std::int16_t>(number);
             writeSquadRow(club, p, number + 1);
         }
     }
-    for (int k = 1; k <= team.squadCount; ++k) game.players[squadPlayer(club, k)].onPitch = 0;
 }
 
 void drawSquadPanel(int club) {
@@ -254,6 +269,7 @@ void writeCupMatch(int club, int opponent) {
     const int round = game.currentRound;
     const CupDate* date = cupDateAfter(round);
     gotoXY(27, 22);
+    // TRANSLATORS: the row is blank up to "CASA" at column 41: up to 7 cells
     writeOrdinal(divisionOf(opponent), "ª DIV"_cp);
     if (date != nullptr && date->leg == 2) {
         gotoXY(42, 24);
@@ -295,6 +311,7 @@ void clearLastColumn() {
     setFullWindow();
 }
 
+// The panels the last command asks for; only paints.
 void redrawOffice(int club, char matchKind, const Fixture& fixture) {
     if (office.redrawMatch) clearLastColumn();
     if (office.redrawSquad) drawSquadPanel(club);
@@ -341,9 +358,10 @@ void sellPlayer(int club) {
     const int slot = choosePlayer(club, 0);
     if (slot != 0 && game.players[squadPlayer(club, slot)].lockRounds == 0) {
         setColour(club);
-        showHelpPage(kSalePricePage);
-        if (office.askingPrice > 0) {
-            auctionPlayer(club, squadPlayer(club, slot), office.askingPrice);
+        // Transfer prices are whole thousands.
+        const std::int32_t askingPrice = roundDownToThousands(readSalePrice());
+        if (askingPrice > 0) {
+            auctionPlayer(club, squadPlayer(club, slot), askingPrice);
             setAllRedraw(1);
         }
         setColour(kRolePanel);
@@ -367,7 +385,7 @@ void carryOut(int club, char matchKind, int index, const Fixture& fixture) {
         case kHonours: showHonours(club, fixture.opponent); waitForEsc(); return;
         case kTopScorers: showTopScorers(); waitForEsc(); return;
         case kLastWinners: showLastWinners(); return;
-        case kHomeAwayTable: showHomeAwayTable(fixture.opponent, game.currentRound, matchKind); return;
+        case kHomeAwayTable: showHomeAwayTable(fixture.opponent, matchKind); return;
         case kNextRounds: showNextRounds(club); return;
         case kClubTitles: showClubTitles(); waitForEsc(); return;
         case kCoachTitles: showCoachTitles(); waitForEsc(); return;
@@ -376,6 +394,7 @@ void carryOut(int club, char matchKind, int index, const Fixture& fixture) {
         case kPrizes: showPrizes(); return;
         case kTransfers: showTransfers(); return;
         case kReceipts: showReceipts(club); waitForEsc(); return;
+        case kHistory: showHistory(); return;
         case kSave: saveGame(); return;
         case kStadium: showStadium(club); return;
         case kCoachRoster: showCoachRoster(); return;
@@ -415,9 +434,7 @@ bool leavesOffice(int index) { return (index >= 1 && index <= kFormationCount) |
 }  // namespace
 
 void runOffice(int club, char matchKind) {
-    Team& team = game.teams[club];
     setAllRedraw(1);
-    if (team.money > kMoneyCap) team.money = kMoneyCap;
     offerSalaryDemand(club);
     office.helpPage = 1;
     bool afterEnter = false;
@@ -428,7 +445,10 @@ void runOffice(int club, char matchKind) {
         }
         const Fixture fixture = fixtureOf(club, matchKind);
         enableCommands(club, matchKind, fixture);
-        if (!afterEnter) redrawOffice(club, matchKind, fixture);
+        if (!afterEnter) {
+            if (office.redrawSquad) numberSquadList(club);
+            redrawOffice(club, matchKind, fixture);
+        }
         setColour(club);
         setAllRedraw(1);
         flushKeys();

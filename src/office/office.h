@@ -1,5 +1,5 @@
 // The office of a human coach: the visit before every league match and cup match. Called by the
-// league round and the cup days; calls the reports, the squad lists, the tactics, the line-up
+// match day's turns (season/match_day); calls the reports, the squad lists, the help panel, the line-up
 // selection, the market, the stadium, the saved games and the coach roster.
 #pragma once
 

@@ -13,6 +13,8 @@ struct ConsoleState {
     std::uint8_t attribute = 0x07;
     int beeps = 0;
     bool cursorShown = false;  // only a field being read shows the cursor
+    int chosenCell = -1;       // a chooser's highlighted item starts here (consoleNoteChosen); -1 none
+    std::uint8_t chosenAttribute = 0;  // the colours that cell had when it was noted
 };
 
 ConsoleState console = [] {
@@ -150,6 +152,7 @@ void consoleReset() {
     console.curY = 1;
     console.attribute = 0x07;
     console.cursorShown = false;
+    console.chosenCell = -1;
     for (auto& row : console.cells)
         for (auto& cell : row) cell = {' ', 0x07};
 }
@@ -166,4 +169,17 @@ int consoleCursorIndex() {
     if (x > kScreenWidth) x = kScreenWidth;
     if (y > kScreenHeight) y = kScreenHeight;
     return (y - 1) * kScreenWidth + (x - 1);
+}
+
+void consoleNoteChosen(int x, int y) {
+    if (x < 1 || y < 1 || x > windowWidth() || y > windowHeight()) return;
+    console.chosenCell = (console.winY1 + y - 2) * kScreenWidth + console.winX1 + x - 2;
+    console.chosenAttribute = consoleCells()[console.chosenCell].attribute;
+}
+
+int consoleFocusCell() {
+    if (console.cursorShown) return consoleCursorIndex();
+    if (console.chosenCell >= 0 && consoleCells()[console.chosenCell].attribute == console.chosenAttribute)
+        return console.chosenCell;
+    return -1;
 }

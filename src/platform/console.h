@@ -63,3 +63,11 @@ bool consoleCursorShown();
 // The screen cell (row * 80 + column, from 0) the cursor is in, a cursor past the right or
 // bottom edge counted in the last column or row: where the presenters show it.
 int consoleCursorIndex();
+// A chooser's highlighted item, noted by the chooser's painter right after writing it: the
+// cell at (x, y) of the window starts it, and it stays the chosen item while that cell keeps
+// the colours it had when noted, until another item is noted or the console is reset. Nothing
+// on the screen changes; the terminal's cursor and the reader modes go there.
+void consoleNoteChosen(int x, int y);
+// Where the player's eye is (row * 80 + column): the cursor while a field reads, else the
+// chosen item's first cell, else -1.
+int consoleFocusCell();

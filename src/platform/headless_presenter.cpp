@@ -22,7 +22,7 @@ struct HeadlessState {
     long traceWaitsMs = 0;        // waits at least this long are dumped first; 0 = none
     bool simulation = false;      // --simulate: no dumps, and no key may be asked for past the answers
     bool finalDumpWritten = false;  // the final dump is written once, however the run ends
-    bool noMoreKeys = false;      // the game asks for no key again: the script is read at waits
+    bool noMoreKeys = false;      // the game asks for no key again: the script is polled at waits
     int screenDumps = 0;          // @screen dumps written so far
     int attrDumps = 0;            // @attrs dumps written so far
     int waitDumps = 0;            // --trace-waits dumps written so far
@@ -56,6 +56,14 @@ PresenterStatus simulationStuck() {
     return PresenterStatus::Stuck;
 }
 
+// The dump a @screen or @attrs token asks for.
+void writeAskedDump(ScriptTokenKind kind) {
+    if (kind == ScriptTokenKind::ScreenDump)
+        headlessWriteScreenDump(hs.out, std::to_string(++hs.screenDumps).c_str());
+    else
+        headlessWriteAttrDump(hs.out, std::to_string(++hs.attrDumps).c_str());
+}
+
 // Acts on dump tokens until a key token is found, then queues its key. The characters of a
 // text are handed over one per request, as a person types them, so that a flush of typeahead
 // (the number field's, the end of a line field) discards only what a person could have typed
@@ -69,10 +77,8 @@ PresenterStatus deliverNextKey() {
         ScriptToken token = readScriptToken(hs.script);
         switch (token.kind) {
             case ScriptTokenKind::ScreenDump:
-                headlessWriteScreenDump(hs.out, std::to_string(++hs.screenDumps).c_str());
-                break;
             case ScriptTokenKind::AttrDump:
-                headlessWriteAttrDump(hs.out, std::to_string(++hs.attrDumps).c_str());
+                writeAskedDump(token.kind);
                 break;
             case ScriptTokenKind::Keys:
                 if (token.bytes.empty()) break;  // "" types nothing; the game still waits
@@ -117,15 +123,28 @@ PresenterStatus headlessWaitForKey() { return deliverNextKey(); }
 
 PresenterStatus headlessPollKey() { return deliverNextKey(); }
 
-// The script read to its end at a wait of a game that asks for no key: what it asks to see is
-// written now, its keys go unused, and its end ends the run as at a key request.
-PresenterStatus readRestAtWait() {
+// At a wait of a game that asks for no key: what has come of the script is taken without
+// waiting for more, what it asks to see written now, its keys unused (nothing reads them), and
+// its end ends the run as at a key request. A script still open with nothing new lets the game
+// play on.
+PresenterStatus takeArrivedTokens() {
     hs.typed = hs.typing.size();
-    for (;;) {
-        PresenterStatus status = deliverNextKey();
-        if (status != PresenterStatus::Ok) return status;
-        keyboardReset();
+    ScriptToken token;
+    while (pollScriptToken(hs.script, token)) {
+        switch (token.kind) {
+            case ScriptTokenKind::ScreenDump:
+            case ScriptTokenKind::AttrDump:
+                writeAskedDump(token.kind);
+                break;
+            case ScriptTokenKind::Keys:
+                break;
+            case ScriptTokenKind::End:
+                return PresenterStatus::ScriptEnded;
+            case ScriptTokenKind::Error:
+                return scriptError(token);
+        }
     }
+    return PresenterStatus::Ok;
 }
 
 PresenterStatus headlessBeforeWait(long ms) {
@@ -136,7 +155,7 @@ PresenterStatus headlessBeforeWait(long ms) {
         if (hs.traceAttrs) headlessWriteAttrDump(hs.out, ("wait " + std::to_string(hs.waitDumps)).c_str());
         std::fflush(hs.out);
     }
-    return hs.noMoreKeys ? readRestAtWait() : PresenterStatus::Ok;
+    return hs.noMoreKeys ? takeArrivedTokens() : PresenterStatus::Ok;
 }
 
 void headlessSetNoMoreKeys() { hs.noMoreKeys = true; }

@@ -1,6 +1,6 @@
 // The headless presenter: keys from a script read lazily, dumps of the screen on standard
 // output, a virtual clock. Two front ends of platform/presenter.h: --script and --simulate.
-// Called by main (which chooses them) and the host; calls the console, the key queue, the clock
+// The host runs them through their Presenter entries. Called by main, which chooses them; calls the console, the key queue, the clock
 // and the script tokens.
 #pragma once
 
@@ -28,8 +28,9 @@ void headlessStart(std::FILE* script, long traceWaitsMs, bool traceAttrs = false
 void headlessStartSimulation(std::FILE* answers);
 PresenterStatus headlessWaitForKey();  // deliver the next script key, or say why the run ends
 PresenterStatus headlessPollKey();     // the same: a person answers when the program asks
-// The --trace-waits dump; after headlessSetNoMoreKeys, the rest of the script too (its dumps
-// written now, its keys unused) and ScriptEnded at its end.
+// The --trace-waits dump; after headlessSetNoMoreKeys, what has come of the script too, taken
+// without waiting for more (its dumps written now, its keys unused), and ScriptEnded once the
+// script has ended.
 PresenterStatus headlessBeforeWait(long ms);
 void headlessSetNoMoreKeys();
 void headlessFinalDump();             // "--- screen end ---" and its attributes, written once

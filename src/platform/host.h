@@ -31,8 +31,8 @@ bool everyStepSeen();
 // program, such as a data-file error waiting for Esc, makes the end of the script a failure.
 void hostSetScriptEndStatus(int code);
 // No key will be asked for again (a game of computer clubs only): a headless script is then
-// read to its end at the next wait, its dumps written there, and the run ends as at a key
-// request after the script's end.
+// polled at each wait, what has come of it taken without waiting (its dumps written there), and
+// once it has ended the run ends at that wait as at a key request after the script's end.
 void hostSetNoMoreKeys();
 // "bolaro: " + message on standard error (a line of its own), then exitProgram(code).
 [[noreturn]] void exitWithMessage(int code, const std::string& message);

@@ -11,6 +11,8 @@ struct CatalogueEntry {
     const char* portuguese;  // the text as the source writes it: the message id
     const char* translated;  // its translation
     const char* place;       // the first place the source writes it ("src/club/salary.cpp:89")
+    int cells;               // the cells it may take where its place leaves more room than the
+                             // Portuguese needs (the source's "up to N cells"); 0 = the Portuguese's
 };
 
 // One language besides Portuguese.

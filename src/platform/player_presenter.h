@@ -8,3 +8,6 @@
 #include "platform/presenter.h"
 
 const Presenter& playerPresenter();
+// The front end for a player who listens (--plain): the plain lines in the native binary; the
+// page itself in the web build, whose reader mode is its own option (?reader).
+const Presenter& listenerPresenter();

@@ -1,4 +1,5 @@
-// A 64-bit SplitMix64 generator with a scripted mode for tests.
+// Two 64-bit SplitMix64 generators: the rules', with a scripted mode for tests, and the
+// decorations'.
 #include "platform/random.h"
 
 #include <deque>
@@ -8,6 +9,17 @@
 namespace {
 
 constexpr std::uint64_t kStartState = 0x0B01A80B01A80B01ULL;
+// Mixed into the rules' state when the decorations' generator is seeded from it, so the two
+// never run through the same outputs.
+constexpr std::uint64_t kDecorationSalt = 0xDEC0A7105EEDULL;
+
+std::uint64_t decorationState = kStartState ^ kDecorationSalt;  // the decorations' SplitMix64 state
+// The title's flashing colours were once drawn from the rules' generator, 30 of them, at the
+// point where the decorations' generator is now seeded. The rules' generator steps over those
+// 30 outputs there, so that every seed still plays the game it always played (the seeded
+// goldens, the guide's pictures and its examples stay true); the title itself draws from the
+// decorations alone, however many colours it shows.
+constexpr std::uint64_t kRetiredTitleDraws = 30;
 
 struct RandomState {
     bool hasFixedSeed = false;
@@ -66,6 +78,16 @@ double randomReal() {
 }
 
 void randomResetToStartState() { generator.state = kStartState; }
+
+void decorationSeedFromRules() {
+    decorationState = random_detail::mix64(generator.state ^ kDecorationSalt);
+    generator.state += kRetiredTitleDraws * random_detail::kStep;
+}
+int decorationRandomInt(int n) {
+    if (n < 1) return 0;
+    return random_detail::scaleTo(random_detail::mix64(decorationState += random_detail::kStep), n);
+}
+void decorationResetToStartState() { decorationState = kStartState ^ kDecorationSalt; }
 
 // With --seed the first seeding uses N and later ones go on from where the generator stands:
 // seeding with N again (the new game, then the season loop) would replay the new game's draws

@@ -1,6 +1,9 @@
-// The one random generator of the game: seedable, with a fixed start-up state before seeding.
-// Called by every rule that draws (line-ups, simulation, gates, cup, market, sackings, new game)
-// and main (--seed); calls the clock to seed.
+// The random generators of the game. The rules' generator: seedable, with a fixed start-up state
+// before seeding, drawn only by the rules. The decorations' generator: a second one of its own,
+// seeded once from the first when a game starts, for the draws that only decorate (the title's
+// flashing colours), so that whether anybody watches never changes what the rules draw.
+// Called by every rule that draws (line-ups, simulation, gates, cup, market, sackings, new
+// game), main (--seed) and the title (the decorations); calls the clock to seed.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +70,17 @@ void randomSeed(std::uint64_t seed);
 void randomSetFixedSeed(std::uint64_t seed);
 void randomClearFixedSeed();
 
-// Test support: a scripted generator. While values are queued, each draw returns the next
+// The decorations' generator seeded from the rules' generator as it now stands (the new game,
+// once, after the rules' generator is seeded, whether anybody watches or not); the rules'
+// generator then steps over a fixed stretch of its outputs (see random.cpp), the same in every
+// run, whatever the decorations draw.
+void decorationSeedFromRules();
+// 0..n-1 from the decorations' generator; 0 for any n below 1. Never logged nor scripted.
+int decorationRandomInt(int n);
+// Back to its fixed start-up state (tests; a run seeds it from the rules).
+void decorationResetToStartState();
+
+// Test support: the rules' generator scripted. While values are queued, each draw returns the next
 // queued value (clamped into its range) instead of drawing; every draw is logged as the range
 // it asked for (n for randomInt, -1 for randomReal) with the value it returned.
 struct RandomDraw {

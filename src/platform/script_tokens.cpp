@@ -2,6 +2,11 @@
 // past the token the game is waiting for: a driver writes a line and reads the dumps it gives.
 #include "platform/script_tokens.h"
 
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "platform/codepage.h"
 #include "platform/key_names.h"
 
@@ -12,6 +17,9 @@ constexpr int kReadError = -2;  // the stream failed: not the same as an ended s
 constexpr int kMaxTextCharacters = 4096;  // a quoted text longer than this is no typing
 constexpr int kMaxWordLength = 64;        // the longest key name is a few characters
 constexpr std::size_t kMaxQuoted = 32;    // bytes of a faulty token quoted in its message
+// The most bytes one poll takes from a stream, so that a writer that never stops writing blanks
+// cannot hold the game at one wait.
+constexpr int kPollBytes = 65536;
 
 // A faulty token as its message shows it: at most kMaxQuoted bytes, cut at a character's start,
 // control characters as '?', and "..." when it was cut.
@@ -34,21 +42,27 @@ bool startsCharacter(int c) { return (c & 0xC0) != 0x80; }
 
 int nextChar(ScriptSource& s) {
     int c;
-    if (s.file) {
+    if (s.file && s.pushedBack >= 0) {
+        c = s.pushedBack;
+        s.pushedBack = -1;
+    } else if (s.file) {
         c = std::fgetc(s.file);
         if (c == EOF) c = std::ferror(s.file) ? kReadError : kEnd;
     } else {
         c = s.position < s.size ? s.bytes[s.position++] : kEnd;
     }
+    if (c == kEnd) s.reachedEnd = true;
     if (c == '\n') ++s.line;
     return c;
 }
 
+// The character is kept here rather than given back to the stream, so that a poll of the stream
+// finds it too.
 void putBack(ScriptSource& s, int c) {
     if (c < 0) return;
     if (c == '\n') --s.line;
     if (s.file)
-        std::ungetc(c, s.file);
+        s.pushedBack = c;
     else
         --s.position;
 }
@@ -146,11 +160,62 @@ ScriptToken readWord(ScriptSource& s, int first) {
     return token;
 }
 
+// Whether a byte, or the end of the stream, can be read from file now without waiting.
+bool streamReady(std::FILE* file) {
+    const int fd = fileno(file);
+    if (fd < 0) return true;  // a stream in memory
+    pollfd request{fd, POLLIN, 0};
+    int ready;
+    do ready = poll(&request, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready != 0;  // a failed poll lets the read say what is wrong
+}
+
+// Moves what the stream holds now into arrived, up to kPollBytes; the rest of a comment left open
+// is dropped as it comes. Says whether anything came (a byte or the stream's end).
+bool takeArrivedBytes(ScriptSource& s) {
+    bool came = false;
+    if (s.pushedBack >= 0) {
+        s.arrived.push_back(static_cast<std::uint8_t>(s.pushedBack));
+        s.pushedBack = -1;
+        came = true;
+    }
+    for (int n = 0; n < kPollBytes && !s.closed && streamReady(s.file); ++n) {
+        const int c = std::fgetc(s.file);
+        came = true;
+        if (c == EOF) {
+            s.closed = true;
+            s.failed = std::ferror(s.file) != 0;
+        } else if (s.inComment) {
+            if (c == '\n') {
+                s.inComment = false;
+                ++s.line;
+            }
+        } else {
+            s.arrived.push_back(static_cast<std::uint8_t>(c));
+        }
+    }
+    return came;
+}
+
+// Bytes that hold only blanks and comments end inside a comment when their last line, which no
+// line break ends, holds a '#'.
+bool endsInOpenComment(const std::vector<std::uint8_t>& bytes) {
+    for (auto i = bytes.size(); i > 0; --i) {
+        if (bytes[i - 1] == '\n') return false;
+        if (bytes[i - 1] == '#') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScriptSource scriptSourceOfFile(std::FILE* file) {
     ScriptSource s;
     s.file = file;
+    struct stat status {};
+    const int fd = fileno(file);
+    if (fd >= 0 && fstat(fd, &status) == 0 && !S_ISREG(status.st_mode)) std::setvbuf(file, nullptr, _IONBF, 0);
     return s;
 }
 
@@ -167,6 +232,30 @@ ScriptToken readScriptToken(ScriptSource& source) {
     if (c == kEnd) return ScriptToken{};
     if (c == '"') return readQuotedText(source);
     return readWord(source, c);
+}
+
+bool pollScriptToken(ScriptSource& source, ScriptToken& token) {
+    if (!source.file) {
+        token = readScriptToken(source);
+        return true;
+    }
+    for (bool tookMore = false;; tookMore = true) {
+        ScriptSource part = scriptSourceOfBytes(source.arrived.data(), source.arrived.size());
+        part.line = source.line;
+        ScriptToken next = readScriptToken(part);
+        if (!part.reachedEnd || source.closed) {  // the token is whole: nothing after it can change it
+            source.arrived.erase(source.arrived.begin(), source.arrived.begin() + static_cast<long>(part.position));
+            source.line = part.line;
+            token = next.kind == ScriptTokenKind::End && source.failed ? readError(source) : next;
+            return true;
+        }
+        if (next.kind == ScriptTokenKind::End) {  // only blanks and comments have come: keep none of them
+            if (endsInOpenComment(source.arrived)) source.inComment = true;
+            source.line = part.line;
+            source.arrived.clear();
+        }
+        if (tookMore || !takeArrivedBytes(source)) return false;
+    }
 }
 
 std::vector<ScriptToken> tokenizeScript(const std::uint8_t* bytes, std::size_t size) {

@@ -1,7 +1,7 @@
 // Key decoding for the terminal presenter: what curses reads (key codes and typed characters)
 // becomes the DOS bytes of the keyboard queue, and the Ctrl+F prefix stands in for the
 // function keys that desktops and terminals keep for themselves.
-// Called by the terminal presenter; calls ncursesw, the code page and the key codes.
+// Called by the terminal presenter; calls ncursesw, the key codes and the key decoding.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 // wait blocks in curses' own poll on the terminal, which a resize (SIGWINCH) also wakes.
 #include "platform/terminal_presenter.h"
 
+#include "platform/terminal_plain.h"
+
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
@@ -92,8 +94,11 @@ void drawConsole() {
         curs_set(visibility);
         state.cursorVisibility = visibility;
     }
-    int cursor = consoleCursorIndex();
-    if (!changed && !visibilityChanged && (cursor == state.shownCursor || visibility == 0)) return;
+    // The cursor stands where the player's eye is, the field being typed or a chooser's
+    // highlighted item, hidden there too, so that a screen reader following it reads the choice.
+    const int focus = consoleFocusCell();
+    int cursor = focus >= 0 ? focus : consoleCursorIndex();
+    if (!changed && !visibilityChanged && (cursor == state.shownCursor || focus < 0)) return;
     state.shownCursor = cursor;
     wmove(stdscr, cursor / kScreenWidth, cursor % kScreenWidth);
     wrefresh(stdscr);
@@ -405,3 +410,5 @@ const Presenter kTerminalPresenter = {
 };
 
 const Presenter& playerPresenter() { return kTerminalPresenter; }
+
+const Presenter& listenerPresenter() { return kPlainPresenter; }

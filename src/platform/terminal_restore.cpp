@@ -88,6 +88,12 @@ void terminalArmRestore() {
     armed = modesSaved ? 1 : 0;
 }
 
+void terminalArmModesRestore() {
+    leaveLength = 0;
+    installHandlers();
+    armed = modesSaved ? 1 : 0;
+}
+
 void terminalRestoreModes() {
     armed = 0;
     if (modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);

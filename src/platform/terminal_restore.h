@@ -8,6 +8,9 @@ bool terminalSaveModes();
 // After curses has started: keeps the strings that leave curses' screen (captured now, as a
 // handler may not call into terminfo) and takes over the ending and crash signals.
 void terminalArmRestore();
+// The same for a front end that never drew on the terminal (--plain): the signals put back only
+// the line modes, and no byte is written.
+void terminalArmModesRestore();
 // The normal way out, after endwin: the saved modes back on, and the handlers stand down.
 void terminalRestoreModes();
 // Ctrl+Z, after endwin: the saved modes back on, then the whole foreground job stops as the

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/announcements.h"
+#include "platform/changed_lines.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
@@ -20,6 +23,11 @@
 // The page's side (web/index.html keeps Module.page).
 EM_JS(void, pageShow, (const char* html), { Module.page.show(UTF8ToString(html)); });
 EM_JS(void, pageBeep, (), { Module.page.beep(); });
+// What a listener is told (web/reader.js, when the page has it): kind 0 the rows that changed
+// since the last key request, kind 1 a live match's announcements.
+EM_JS(void, pageSay, (const char* text, int kind), {
+    if (window.bolaroReader) window.bolaroReader.say(UTF8ToString(text), kind);
+});
 // The next key press the page has queued as "<modifier digit><key name>", or 0 bytes.
 EM_JS(int, pageNextKey, (char* buffer, int size), {
     const text = Module.page.nextKey();
@@ -49,7 +57,21 @@ struct WebState {
     int shownCursor = -1;            // and the cell of its cursor
     int beepsSounded = 0;            // the console's beeps that have been sounded
     FunctionKeyPrefix prefix;        // a Ctrl+F function key being typed
+    ToldScreen told;                 // the screen the reader was last told about
 } state;
+
+constexpr int kSaidRows = 0;          // pageSay's kinds
+constexpr int kSaidAnnouncements = 1;
+
+void say(const std::vector<std::string>& lines, int kind) {
+    if (lines.empty()) return;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    pageSay(text.c_str(), kind);
+}
+
+// At a key request: the rows that changed since the last one.
+void sayChangedRows() { say(linesSinceTold(state.told), kSaidRows); }
 
 bool sameCells(const ConsoleCell* a, const ConsoleCell* b) {
     return std::equal(a, a + kCells, b, [](const ConsoleCell& x, const ConsoleCell& y) {
@@ -63,6 +85,7 @@ void present() {
     int count = consoleBeepCount();
     if (state.beepsSounded > count) state.beepsSounded = count;
     for (; state.beepsSounded < count; ++state.beepsSounded) pageBeep();
+    say(takeAnnouncements(), kSaidAnnouncements);
     const ConsoleCell* cells = consoleCells();
     const int cursor = webCursorCell();
     if (state.anyShown && cursor == state.shownCursor && sameCells(cells, state.shown)) return;
@@ -100,6 +123,7 @@ bool webStart() {
     umask(022);
     state = WebState{};
     state.beepsSounded = consoleBeepCount();
+    announcementsWanted(true);
     state.active = true;
     return true;
 }
@@ -114,6 +138,7 @@ PresenterStatus webWaitForKey() {
     takeKeys();
     while (keyboardQueued() == 0) {
         present();
+        sayChangedRows();
         pageWait(-1, 1);
         takeKeys();
     }
@@ -124,6 +149,7 @@ PresenterStatus webPollKey() {
     takeKeys();
     if (keyboardQueued() > 0) return PresenterStatus::Ok;
     present();
+    sayChangedRows();
     pageWait(kPollMs, 1);
     takeKeys();
     return PresenterStatus::Ok;
@@ -156,3 +182,5 @@ const Presenter kWebPresenter = {
 };
 
 const Presenter& playerPresenter() { return kWebPresenter; }
+
+const Presenter& listenerPresenter() { return kWebPresenter; }

@@ -2,10 +2,12 @@
 // text in the page (platform/web_screen.h), key presses arrive from the page's keydown handler
 // and its button row (platform/web_keys.h), and every wait returns to the browser: the game's
 // blocking calls are made asynchronous by the compiler (Asyncify), so no script runs while the
-// game waits for a key, and a timed wait is a timer. The page's side is web/index.html.
+// game waits for a key, and a timed wait is a timer. The page's side is web/index.html, and
+// web/reader.js says to a listener the changed rows and a live match's announcements.
 // Built into the page's front-end library, which only the web binary links.
-// Called by the host through kWebPresenter (the web binary's playerPresenter); calls the
-// console, the key queue and the page.
+// The host runs it through kWebPresenter, the web binary's playerPresenter, which main
+// chooses. Called by nothing else; calls the
+// console, the key queue, the reader's rule and the page.
 #pragma once
 
 #include "platform/presenter.h"

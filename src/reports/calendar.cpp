@@ -14,11 +14,10 @@ namespace {
 
 void writeCalendarRound(int club, int column, int round, int weekRound, char matchKind) {
     const Team& t = game.teams[club];
-    setRound(round);
     gotoXY(column, whereY());
-    writeText(game.teams[opponentOf(club)].name.view());
+    writeText(game.teams[opponentOf(club, round)].name.view());
     writeText(" "_cp);
-    writeText(playsAtHome(club) ? "C "_cp : "F "_cp);
+    writeText(playsAtHome(club, round) ? "C "_cp : "F "_cp);
     if (round <= lastPlayedRound(weekRound, matchKind)) {
         writeNumber(t.roundGoalsFor[round]);
         writeText(":"_cp);
@@ -44,6 +43,5 @@ void showCalendar(int club, int column, char matchKind) {
     setWindow(2, 2, 46, 19);
     gotoXY(1, 4);
     for (int r = 1; r <= kRoundsPerSeason; ++r) writeCalendarRound(club, column, r, weekRound, matchKind);
-    setRound(weekRound);
     setFullWindow();
 }

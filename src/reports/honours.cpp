@@ -23,6 +23,7 @@ void writeDivisionLines(const Team& t, bool second) {
         if (seasons <= 0) continue;
         writeOrdinal(d, second ? "ª DIVISÄO: "_cp : "ª DIVISAO: "_cp);
         writeNumber(seasons);
+        // TRANSLATORS: the rest of the row is blank: up to 7 cells
         writeText(" época"_cp);
         writePlural(seasons);
         endLine();

@@ -92,11 +92,10 @@ void showNextRounds(int club) {
 
     const NearBand band = nearBandOf(club);
     for (int r = weekRound; r <= kRoundsPerSeason && whereY() <= 13; ++r) {
-        setRound(r);
         bool headed = false;
         for (int position = 1; position <= 7; position += 2) {
-            const int home = clubAtPosition(division, position);
-            const int away = clubAtPosition(division, position + 1);
+            const int home = clubAtPosition(division, position, r);
+            const int away = clubAtPosition(division, position + 1, r);
             if (!matchShown(band, home, away, weekRound)) continue;
             if (!headed) {
                 setColour(kRoleOffice);
@@ -110,6 +109,5 @@ void showNextRounds(int club) {
     }
     gotoXY(1, 1);
     waitForEsc();
-    setRound(weekRound);
     setFullWindow();
 }

@@ -26,6 +26,7 @@ void showReceipts(int club) {
         if (gate.receipts <= 0) continue;
         const int row = whereY();
         writeAt(3, row, gate.opponentName.view());
+        // TRANSLATORS: the column is blank up to the ticket price at 31: up to 6 cells
         writeAt(21, row, gate.matchKind == 1 ? "CAMP"_cp : "TAÇA"_cp);
         gotoXY(31, row);
         writeNumber(gate.ticketPrice, 3);

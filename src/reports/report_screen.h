@@ -1,36 +1,21 @@
-// What the season reports share: the screen cleared in a role, a title centred on a row, and
-// the walk over rounds by currentRound. Called by the season reports (reports/); calls the
+// What the season reports share: the screen's heading (screen/heading), the last round played
+// and the clubs of a round's fixtures. Called by the season reports (reports/); calls the
 // fixtures and the screen toolkit.
 #pragma once
-
-#include <cstdint>
 
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/fixtures.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/text.h"
-
-// The reports that walk the rounds set currentRound for each and put the round of the week back.
-inline void setRound(int round) { game.currentRound = static_cast<std::int16_t>(round); }
 
 // The last round whose results the records hold: in a cup week the league round of this week
 // is already played.
 inline int lastPlayedRound(int weekRound, char matchKind) { return matchKind == kCupDay ? weekRound : weekRound - 1; }
 
-// The screen cleared in a role, with the full screen as window.
-inline void clearScreenIn(int role) {
-    setFullWindow();
-    setColour(role);
-    clearWindow();
+// The team index of the club at a fixture position of its division in the round.
+inline int clubAtPosition(int division, int position, int round) {
+    return firstTeamOf(division) + slotAtPosition(position, round) - 1;
 }
-
-// A title centred on a row between two columns.
-inline void centreOnRow(int row, int left, int right, TextView text) {
-    gotoXY(left, row);
-    centreText(left, right, text);
-}
-
-// The team index of the club at a fixture position of its division in currentRound.
-inline int clubAtPosition(int division, int position) { return firstTeamOf(division) + slotAtPosition(position) - 1; }

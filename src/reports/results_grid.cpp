@@ -70,18 +70,16 @@ void showResultsGrid(char matchKind) {
     }
 
     for (int r = 1; r <= lastPlayedRound(weekRound, matchKind); ++r) {
-        setRound(r);
         for (int i = 1; i <= kClubsPerDivision; ++i) {
             const int home = firstTeamOf(division) + i - 1;
-            if (!playsAtHome(home)) continue;
-            const int j = divisionSlot(opponentOf(home));
+            if (!playsAtHome(home, r)) continue;
+            const int j = divisionSlot(opponentOf(home, r));
             gotoXY(6 * j + 12, 2 * i + 2);
             writeNumber(game.teams[home].roundGoalsFor[r]);
             writeText(":"_cp);
             writeNumber(game.teams[home].roundGoalsAgainst[r]);
         }
     }
-    setRound(weekRound);
     setFullWindow();
     waitForEsc();
 }

@@ -1,7 +1,7 @@
 // The season reports of the office: calendar, results grid, honours, top scorers, last winners,
 // next rounds, titles of clubs and coaches, prizes, transfers and gate receipts. Called by the
-// office (and by the cup screens); calls the fixtures and the screen toolkit. The reports that
-// walk rounds set currentRound for each and put it back before they return. Each report lives
+// office (and by the cup screens); calls the fixtures and the screen toolkit. A report only
+// paints (and waits for its key): it reads the records and changes none. Each report lives
 // in a file of its own name (reports/calendar.cpp, results_grid.cpp, honours.cpp, ...).
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/office_state.h"
 #include "core/rules.h"
+#include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
 #include "screen/text.h"
@@ -20,13 +21,40 @@ const char* const kPositionOrder[4] = {kGoalkeeper, kDefender, kMidfielder, kFor
 
 struct PositionName {
     const char* code;  // the two-letter position code
-    TextView name;     // its long name (Portuguese: translate() it)
+    TextView name;     // how a screen writes it (Portuguese: translate() it)
 };
+// The long names, as the sale screen writes them on a row of their own (room for 12 cells).
 const PositionName kPositionNames[4] = {
+    // TRANSLATORS: up to 12 cells
     {kGoalkeeper, "Guarda-redes"_pt},
+    // TRANSLATORS: up to 12 cells
     {kDefender, "Defesa"_pt},
+    // TRANSLATORS: up to 12 cells
     {kMidfielder, "Medio"_pt},
+    // TRANSLATORS: up to 12 cells
     {kForward, "Avancado"_pt},
+};
+
+// The data files' position codes, as the transfers list shows them.
+const PositionName kPositionCodes[4] = {
+    {kGoalkeeper, "gr"_pt},
+    {kDefender, "df"_pt},
+    {kMidfielder, "md"_pt},
+    {kForward, "av"_pt},
+};
+
+// The position and the word before the strength, inside the sentence of a raise ("Guarda-redes
+// de força 14" in Portuguese, the position's name and " de força " as the sale screen writes
+// them), whose line of 76 cells the name trimmed in a translation leaves room in.
+const PositionName kPositionPhrases[4] = {
+    // TRANSLATORS: up to 26 cells: "a goalkeeper of strength "
+    {kGoalkeeper, "Guarda-redes de força "_pt},
+    // TRANSLATORS: up to 26 cells
+    {kDefender, "Defesa de força "_pt},
+    // TRANSLATORS: up to 26 cells
+    {kMidfielder, "Medio de força "_pt},
+    // TRANSLATORS: up to 26 cells
+    {kForward, "Avancado de força "_pt},
 };
 
 // The squad slot the office list showed on row r; 0 when no slot has that number.
@@ -78,6 +106,7 @@ int choosePlayer(int club, int lockLimit) {
         setColour(club);
         setReverseVideo();
         writeNameOnRow(club, row);
+        consoleNoteChosen(kNameColumn, row + 1);  // where the terminal's cursor and the reader go
         setColour(club);
         gotoXY(1, 1);
 
@@ -138,6 +167,18 @@ void showBench(int club, int column) {
 void writePositionName(int player) {
     for (const PositionName& p : kPositionNames)
         if (playsAs(player, p.code)) writeText(translate(p.name));
+}
+
+TextView positionCodeOf(int player) {
+    for (const PositionName& p : kPositionCodes)
+        if (playsAs(player, p.code)) return translate(p.name);
+    return game.players[player].position.view();
+}
+
+void writePositionAndStrength(int player) {
+    for (const PositionName& p : kPositionPhrases)
+        if (playsAs(player, p.code)) writeText(translate(p.name));
+    writeNumber(game.players[player].strength);
 }
 
 int countPosition(int club, const char* code) {

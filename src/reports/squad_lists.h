@@ -4,6 +4,8 @@
 // market and the salaries; calls the screen toolkit.
 #pragma once
 
+#include "platform/codepage.h"
+
 // Lets the coach pick a player on the office squad list whose lockRounds is at most lockLimit;
 // returns his squad slot 1..squadCount, or 0 for none or Esc.
 int choosePlayer(int club, int lockLimit);
@@ -13,6 +15,12 @@ void showLineup(int club, int column);
 void showBench(int club, int column);
 // The long name of the player's position at the cursor ("Guarda-redes", "Defesa", ...).
 void writePositionName(int player);
+// The player's position code as the lists show it: the data files' "gr", "df", "md", "av" in
+// Portuguese, the language's own in a translation ("GK", "DF", "MF", "FW").
+TextView positionCodeOf(int player);
+// The player's position and strength as a sentence says them ("Guarda-redes de força 14";
+// "a goalkeeper of strength 14" in English).
+void writePositionAndStrength(int player);
 // Squad players whose position is code ("gr", "df", "md", "av").
 int countPosition(int club, const char* code);
 // Squad players of that position who are foreigners to the club.

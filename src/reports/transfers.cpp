@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "reports/report_screen.h"
+#include "reports/squad_lists.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
@@ -25,7 +26,7 @@ void showTransfers() {
         const Player& p = game.players[entry.player];
         const int row = 8 + i;
         writeAt(4, row, p.name.view());
-        writeAt(22, row, p.position.view());
+        writeAt(22, row, positionCodeOf(entry.player));
         gotoXY(25, row);
         writeNumber(entry.strength, 2);
         writeAt(28, row, p.nationality.view());

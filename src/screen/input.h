@@ -1,5 +1,5 @@
 // The free-text line field and the bounded number field.
-// Called by the auction, the salary talks, the tactics, the new game, the roster and the saved
+// Called by the auction, the salary talks, the help panel, the new game, the roster and the saved
 // games; calls the console and the command keys.
 #pragma once
 

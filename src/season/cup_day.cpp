@@ -11,6 +11,7 @@
 #include "core/season_rules.h"
 #include "cup/draw.h"
 #include "cup/ties.h"
+#include "history/season_log.h"
 #include "match/condition.h"
 #include "match/scorer_table.h"
 #include "platform/random.h"
@@ -122,6 +123,7 @@ void playCupFirstLeg(int ties, SquadBook& book) {
             if (club(t).cupStatus != 0) ++club(t).cupHistory[ties];
     prepareClubs(ties, book);
     takeCupGates();
+    noteCupGates();
     paint([] { showCupTies(1, CupTiesMode::preMatch); });
     simulateCupLeg();
     spreadCupGoalMinutes();
@@ -137,6 +139,7 @@ void playCupSecondLeg(int ties, SquadBook& book) {
     game.cupSize = static_cast<std::int16_t>(ties);
     prepareClubs(ties, book);
     takeCupGates();
+    noteCupGates();
     paint([] { showCupTies(2, CupTiesMode::preMatch); });
     simulateCupLeg();
     spreadCupGoalMinutes();
@@ -163,6 +166,7 @@ void playCupFinal(int ties, SquadBook& book) {
     if (first == 0 || second == 0) return;  // no two finalists: there is no final to play
     paint([first, second] { showCupFinal(first, second); });
     takeCupGates();
+    noteCupGates();
     paint([] { showCupTies(1, CupTiesMode::preMatch); });
     buildScorerTable(first);
     buildScorerTable(second);

@@ -2,7 +2,8 @@
 // closes the round and draws the next), and the final. Only the clubs still in the cup take
 // part: their turns (the office for a human coach, the computer's moves otherwise), their wages,
 // their ties; afterwards clubs in debt may have to sell. Called by the season loop; calls the
-// office, the computer clubs, the auction, the cup (cup/) and the line-up rules (match/).
+// clubs' turns and the forced sales (season/match_day), the cup (cup/), the condition and the
+// scorer tables (match/) and the season rules (core/).
 #pragma once
 
 #include "club/squad_sums.h"

@@ -3,6 +3,7 @@
 #include "season/cup_match.h"
 
 #include "cup/ties.h"
+#include "history/season_log.h"
 #include "screen/text.h"
 #include "screen/waits.h"
 
@@ -56,13 +57,14 @@ void playExtraTime() {
     playCupMinutes(kCupExtraHalfTime + 1, kCupMinutes, human, true);
 }
 
-// Five kicks each, then a pair at a time; every shoot-out of the round advances in step.
+// Five kicks each, then a pair at a time; every shoot-out of the round advances in step, and the
+// last kick there can be settles them all.
 void playShootOut() {
     startShootOut();
     paint(showShootOut);
     const bool human = humanInPlay(kAfterNinetyMinutes);
     int kick = 0;
-    while (!allTiesDecided()) {
+    while (!allTiesDecided() && kick < kLastPenaltyKick) {
         ++kick;
         paint([kick, human] { showPenaltyKick(kick, human); });
         takePenaltyKick(kick);
@@ -86,6 +88,7 @@ void playFirstLegLive() {
         });
     });
     waitMs(2000);
+    noteFirstLeg();
     keepFirstLegAndChangeEnds();
 }
 
@@ -103,9 +106,13 @@ void playSecondLegLive(ComputerTables atHalfTime) {
     });
     waitMs(5000);
     decideTies(kAfterNinetyMinutes);
+    noteSecondLegAfterNinety();
     if (!allTiesDecided()) playExtraTime();
     waitMs(2000);
     decideTies(kAfterExtraTime);
+    noteAfterExtraTime();
     if (!allTiesDecided()) playShootOut();
+    noteShootOut();
     closeTies();
+    noteTiesClosed();
 }

@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/text.h"
 #include "screen/waits.h"
 
@@ -252,12 +253,10 @@ void paySeasonPrizes() {
 }
 
 void showSeasonPrizes() {
-    setColour(kRoleHighlight);
-    clearWindow();
+    clearScreenIn(kRoleHighlight);
     setColour(kRoleAlert);
     drawDoubleBox(2, 2, 79, 4);
-    gotoXY(3, 3);
-    centreText(3, 79, "PREMIOS DA TEMPORADA"_cp);
+    centreOnRow(3, 3, 79, "PREMIOS DA TEMPORADA"_cp);
     showChampionBoxes();
     int attackClubs = showGoalsPrize(2, 39, "MELHOR ATAQUE ("_cp, bestAttackTally(), &Team::goalsFor);
     int defenceClubs = showGoalsPrize(41, 79, "MELHOR DEFESA ("_cp, bestDefenceTally(), &Team::goalsAgainst);

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
+#include "history/season_log.h"
 #include "match/gate.h"
 #include "match/goals.h"
 #include "match/lineup.h"
@@ -66,7 +67,7 @@ void playLeagueLive() {
     paint(showSecondHalfScreen);
     playLeagueHalf(kLeagueHalfTime + 1, kLeagueFullTime);
     updateLeagueConditions();
-    paint(beep);
+    paint(showFullTimeWhistle);
 }
 
 void playLeagueRound(int round, SquadBook& book) {
@@ -78,6 +79,7 @@ void playLeagueRound(int round, SquadBook& book) {
     // The matches change the players' strengths, and nothing else the turns' book holds.
     strengthsChanged(book);
     playMatches(round);
+    noteLeagueRound(round);
     waitMs(2000);
     paint(showRoundTable);
     // The list serves the human coaches' offices and saves in the rounds to come, and the

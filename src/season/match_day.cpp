@@ -18,6 +18,7 @@ void clearLineups() {
 
 void takeTurnAndPay(int club, char day, SquadBook& book) {
     game.currentTeam = static_cast<std::int16_t>(club);
+    capMoney(club);
     if (isHuman(club)) {
         runOffice(club, day);
         // The office sells, changes salaries and may load a whole saved game: the book starts

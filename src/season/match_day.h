@@ -8,12 +8,12 @@
 
 // onPitch of all 512 players back to 0.
 void clearLineups();
-// The turn of a club before its match (the office for a human coach, the computer's moves
-// otherwise, for a day of kind kLeagueDay or kCupDay); then the wages of its squad as it
-// stands after the turn are taken from its money (which may go below 0). The clubs' turns of one
-// match day share the book: one club's turn changes salaries and squads only through the
-// reviews and the auctions, which keep it true, so each squad is summed once a day, not at
-// every review and every bid.
+// The turn of a club before its match: its cash cut back to the cap (capMoney), then the office
+// for a human coach or the computer's moves otherwise, for a day of kind kLeagueDay or kCupDay;
+// then the wages of its squad as it stands after the turn are taken from its money (which may go
+// below 0). The clubs' turns of one match day share the book: one club's turn changes salaries
+// and squads only through the reviews and the auctions, which keep it true, so each squad is
+// summed once a day, not at every review and every bid.
 void takeTurnAndPay(int club, char day, SquadBook& book);
 // Every club in debt whose squad has at least fewestOffered players puts one of them, chosen at
 // random, up for auction. The sales share the book (which must hold the squads as they stand

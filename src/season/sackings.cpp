@@ -7,12 +7,15 @@
 
 #include <cstdint>
 
+#include "history/season_log.h"
 #include "core/rules.h"
 #include "match/simulation.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/command_keys.h"
+#include "screen/sentence.h"
 #include "screen/text.h"
 #include "screen/waits.h"
 
@@ -117,9 +120,9 @@ bool agreesToMove(int chosen, int s) {
     gotoXY(1, kBottomRow);
     clearToEndOfLine();
     gotoXY(3, kBottomRow);
-    writeText(game.coaches[coachOf(chosen)].name.view());
+    writeText(nameInSentence(game.coaches[coachOf(chosen)].name.view()));
     writeText(" : quer ir treinar o "_cp);
-    writeText(game.teams[s].name.view());
+    writeText(nameInSentence(game.teams[s].name.view()));
     writeText(" (s/n) ?"_cp);
     int answer = readYesNo();
     setColour(kRoleHighlight);
@@ -131,12 +134,10 @@ bool agreesToMove(int chosen, int s) {
 }
 
 void openSackingsScreen() {
-    setColour(kRoleHighlight);
-    clearWindow();
+    clearScreenIn(kRoleHighlight);
     setColour(kRoleAlert);
     drawSingleBox(2, 2, 79, 4);
-    gotoXY(1, 3);
-    centreText(3, 78, "CHICOTADAS PSICOLOGICAS"_cp);
+    centreOnRow(3, 3, 78, "CHICOTADAS PSICOLOGICAS"_cp);
     gotoXY(1, kFirstBoxRow);
 }
 
@@ -174,6 +175,8 @@ void appoint(int club, int c) {
 
 // A sacked coach taken on by nobody is free now and keeps his record.
 void carryOutSacking(const Sacking& sacking) {
+    noteCoachSacked(sacking.sacked);
+    if (sacking.luredFrom != 0) noteCoachLured(sacking.successor);
     appoint(sacking.club, sacking.successor);
     if (sacking.luredFrom != 0) appoint(sacking.luredFrom, sacking.sacked);
 }
@@ -185,18 +188,19 @@ void showSacking(const Sacking& sacking, bool first) {
     int y = whereY();
     drawSingleBox(2, y, 79, y + 3);
     gotoXY(4, y + 1);
-    writeText(game.coaches[sacking.sacked].name.view());
+    writeText(nameInSentence(game.coaches[sacking.sacked].name.view()));
     writeText(" foi despedido do "_cp);
-    writeText(game.teams[sacking.club].name.view());
+    writeText(nameInSentence(game.teams[sacking.club].name.view()));
     gotoXY(4, y + 2);
     if (sacking.luredFrom == 0) {
         writeText("Para o seu lugar foi escolhido "_cp);
-        writeText(game.coaches[sacking.successor].name.view());
+        writeText(nameInSentence(game.coaches[sacking.successor].name.view()));
     } else {
+        // TRANSLATORS: a row of 74 cells with a coach and a club after it: up to 13 cells
         writeText("Troca com "_cp);
-        writeText(game.coaches[sacking.successor].name.view());
+        writeText(nameInSentence(game.coaches[sacking.successor].name.view()));
         writeText(" ("_cp);
-        writeText(game.teams[sacking.luredFrom].name.view());
+        writeText(nameInSentence(game.teams[sacking.luredFrom].name.view()));
         writeText(")"_cp);
     }
     gotoXY(1, y + 4);

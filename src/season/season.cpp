@@ -10,6 +10,8 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/season_rules.h"
+#include "history/book.h"
+#include "history/season_log.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/waits.h"
@@ -17,6 +19,7 @@
 #include "season/end_season.h"
 #include "season/league_round.h"
 #include "storage/new_game.h"
+#include "storage/saved_games.h"
 
 namespace {
 
@@ -70,8 +73,11 @@ void playSeason() {
         waitMs(2000);
     }
     playCupFinal(cupRoundAt(kCupRoundCount).ties, book);
+    BookSeason decided = recordDecidedSeason();
     if (seasonDecided != nullptr) seasonDecided(seasonsDone + 1);
     endSeason();
+    closeSeasonInBook(decided);
+    autoSaveBook();
     recentreStrengths();
     updateEconomyFactor();
     waitMs(10000);
@@ -96,6 +102,7 @@ void mainSequence() {
     game.lastSaveName.length = 0;
     game.cupDraw[1] = 0;
     game.currentRound = 0;
+    resetBook();
     startGame();
     game.resumeRound = game.currentRound;
     randomSeedFromClock();

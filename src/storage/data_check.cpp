@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kForeColourMax = 15;
-constexpr int kBackColourMax = 7;
 constexpr int kClubNationalityColumn = kClubNameWidth + 1;
 constexpr int kPositionColumn = kPersonNameWidth + 1;
 constexpr int kSeparatorColumn = kPositionColumn + kPositionWidth;
@@ -154,8 +152,8 @@ bool checkColour(FileCheck& f, const char* what, int maximum, std::int16_t& colo
         skipLine(f.reader);
         return true;
     }
-    if (colour < 0 || colour > maximum)
-        report(f, found, std::string("the ") + what + " " + std::to_string(colour) + " is outside 0.." + std::to_string(maximum));
+    std::string problem = colourProblem(what, colour, maximum);
+    if (!problem.empty()) report(f, found, problem);
     std::size_t restStart = f.reader.position;
     std::string rest = peekLine(f);
     std::size_t at = firstNonBlank(rest);
@@ -181,29 +179,19 @@ void checkClubLine(FileCheck& f, int team) {
 
     std::string name = textOf(t.name);
     std::string code = textOf(t.nationality);
-    if (isBlankText(name)) report(f, start, "the club has no name");
+    std::string noName = blankNameProblem("the club", name);
+    if (!noName.empty()) report(f, start, noName);
     if (line.size() < static_cast<std::size_t>(kClubNationalityColumn)) {
         report(f, start + line.size(), "the line has only " + std::to_string(line.size()) +
                                            " columns: the club name is not padded with blanks to 14 columns, so the "
                                            "nationality code (columns 15-17) is empty");
-    } else if (!isWholeCode(code)) {
-        report(f, start + kClubNationalityColumn - 1,
-               "the club's nationality code (columns 15-17) should be three characters, not " + quoted(code));
+    } else if (std::string problem = nationalityProblem("the club's nationality code (columns 15-17)", code); !problem.empty()) {
+        report(f, start + kClubNationalityColumn - 1, problem);
     }
     checkNothingAfter(f, start, rest, kClubNationalityColumn + kCodeWidth, "the nationality code",
                       "is the club name longer than 14 columns?");
-    for (int other = 1; other < team; ++other) {
-        if (isBlankText(name) || trimmed(textOf(game.teams[other].name)) != trimmed(name)) continue;
-        report(f, start, "club " + std::to_string(team) + " has the name of club " + std::to_string(other) + ", " +
-                             quoted(trimmed(name)) + ": the honours and history tell clubs apart by name");
-        break;
-    }
-}
-
-bool isKnownPosition(const std::string& code) {
-    for (const char* known : {kGoalkeeper, kDefender, kMidfielder, kForward})
-        if (code == known) return true;
-    return false;
+    std::string duplicate = duplicateClubProblem(team);
+    if (!duplicate.empty()) report(f, start, duplicate);
 }
 
 // A player line: name, a known position, a blank separator, a nationality, nothing after them.
@@ -224,44 +212,31 @@ void checkPlayerLine(FileCheck& f, int player) {
         report(f, start, "an empty line where a player should be");
         return;
     }
-    if (isBlankText(textOf(p.name))) report(f, start, "the player has no name");
+    std::string noName = blankNameProblem("the player", textOf(p.name));
+    if (!noName.empty()) report(f, start, noName);
     if (line.size() < static_cast<std::size_t>(kPositionColumn)) {
         report(f, start + line.size(), "the line has only " + std::to_string(line.size()) +
                                            " columns: the player name is not padded with blanks to 16 columns, so the "
                                            "position (columns 17-18) and the nationality are empty");
         return;
     }
-    if (!isKnownPosition(position)) {
-        report(f, start + kPositionColumn - 1,
-               "unknown position code " + quoted(position) + " (gr, df, md or av): the player counts in no position");
+    if (std::string problem = positionProblem(position); !problem.empty()) {
+        report(f, start + kPositionColumn - 1, problem);
         return;  // the columns after it are most likely shifted too
     }
     if (!separator.empty() && separator != " ")
         report(f, start + kSeparatorColumn - 1, "column 19 should be a blank between the position and the nationality, not " + quoted(separator));
-    if (line.size() < static_cast<std::size_t>(kPlayerNationalityColumn) || !isWholeCode(code))
-        report(f, start + std::min(line.size(), static_cast<std::size_t>(kPlayerNationalityColumn - 1)),
-               "the player's nationality code (columns 20-22) should be three characters, not " + quoted(code));
+    std::string badCode = nationalityProblem("the player's nationality code (columns 20-22)", code);
+    if (!badCode.empty())  // a line too short for the code leaves it empty, so this too
+        report(f, start + std::min(line.size(), static_cast<std::size_t>(kPlayerNationalityColumn - 1)), badCode);
     checkNothingAfter(f, start, rest, kPlayerNationalityColumn + kCodeWidth, "the nationality code",
                       "is the player name longer than 16 columns?");
 }
 
 // The squad as read must be able to field one of the ten formations.
 void checkSquadFields(FileCheck& f, int team, std::size_t blockStart) {
-    if (anyFormationAvailable(team)) return;
-    int counts[4] = {0, 0, 0, 0};
-    int foreigners = 0;
-    const char* groups[4] = {kGoalkeeper, kDefender, kMidfielder, kForward};
-    for (int k = 1; k <= game.teams[team].squadCount; ++k) {
-        int player = game.teams[team].squad[k];
-        for (int g = 0; g < 4; ++g)
-            if (playsAs(player, groups[g])) ++counts[g];
-        if (isForeigner(player, team)) ++foreigners;
-    }
-    report(f, blockStart,
-           "this squad cannot field any of the ten formations (1 goalkeeper, 3 to 6 defenders, 2 to 5 midfielders, "
-           "0 to 3 forwards, at most 4 foreigners): it has " + std::to_string(counts[0]) + " gr, " + std::to_string(counts[1]) +
-               " df, " + std::to_string(counts[2]) + " md, " + std::to_string(counts[3]) + " av, " +
-               std::to_string(foreigners) + " of them foreign");
+    std::string problem = squadProblem(team);
+    if (!problem.empty()) report(f, blockStart, problem);
 }
 
 // One block of 20 lines; false when the file ended inside it.
@@ -378,6 +353,53 @@ std::vector<DataProblem> checkDataFiles(const std::string& dir) {
         all.insert(all.end(), f->problems.begin(), f->problems.end());
     }
     return all;
+}
+
+std::string blankNameProblem(const std::string& who, const std::string& name) {
+    return isBlankText(name) ? who + " has no name" : "";
+}
+
+std::string nationalityProblem(const std::string& what, const std::string& code) {
+    return isWholeCode(code) ? "" : what + " should be three characters, not " + quoted(code);
+}
+
+std::string colourProblem(const std::string& what, int colour, int maximum) {
+    if (colour >= 0 && colour <= maximum) return "";
+    return "the " + what + " " + std::to_string(colour) + " is outside 0.." + std::to_string(maximum);
+}
+
+std::string positionProblem(const std::string& code) {
+    for (const char* known : {kGoalkeeper, kDefender, kMidfielder, kForward})
+        if (code == known) return "";
+    return "unknown position code " + quoted(code) + " (gr, df, md or av): the player counts in no position";
+}
+
+std::string duplicateClubProblem(int team) {
+    std::string name = trimmed(textOf(game.teams[team].name));
+    if (name.empty()) return "";
+    for (int other = 1; other < team; ++other) {
+        if (trimmed(textOf(game.teams[other].name)) != name) continue;
+        return "club " + std::to_string(team) + " has the name of club " + std::to_string(other) + ", " + quoted(name) +
+               ": the honours and history tell clubs apart by name";
+    }
+    return "";
+}
+
+std::string squadProblem(int team) {
+    if (anyFormationAvailable(team)) return "";
+    int counts[4] = {0, 0, 0, 0};
+    int foreigners = 0;
+    const char* groups[4] = {kGoalkeeper, kDefender, kMidfielder, kForward};
+    for (int k = 1; k <= game.teams[team].squadCount; ++k) {
+        int player = game.teams[team].squad[k];
+        for (int g = 0; g < 4; ++g)
+            if (playsAs(player, groups[g])) ++counts[g];
+        if (isForeigner(player, team)) ++foreigners;
+    }
+    return "this squad cannot field any of the ten formations (1 goalkeeper, 3 to 6 defenders, 2 to 5 midfielders, "
+           "0 to 3 forwards, at most 4 foreigners): it has " + std::to_string(counts[0]) + " gr, " + std::to_string(counts[1]) +
+               " df, " + std::to_string(counts[2]) + " md, " + std::to_string(counts[3]) + " av, " +
+               std::to_string(foreigners) + " of them foreign";
 }
 
 std::string describeProblem(const DataProblem& problem) {

@@ -16,6 +16,17 @@ bool atLineEnd(const TextReader& r) {
 
 bool isBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+const char kLineEnd[] = "\r\n";
+
+// A field's text padded with blanks to width (a longer one is left whole: the records hold
+// none longer than their field).
+template <int N>
+void appendField(std::string& out, const ShortString<N>& field, int width) {
+    const int used = field.used();
+    out.append(reinterpret_cast<const char*>(field.chars), static_cast<std::size_t>(used));
+    if (used < width) out.append(static_cast<std::size_t>(width - used), ' ');
+}
+
 }  // namespace
 
 bool fileExists(const std::string& name) { return !name.empty() && fileIsRegular(name); }
@@ -101,4 +112,33 @@ void readCoachNames(TextReader& reader) {
         readTextField(reader, kPersonNameWidth, game.coaches[c].name);
         skipLine(reader);
     }
+}
+
+std::string teamsFileText() {
+    std::string out;
+    for (int team = 1; team <= kTeamCount; ++team) {
+        const Team& t = game.teams[team];
+        appendField(out, t.name, kClubNameWidth);
+        appendField(out, t.nationality, 0);
+        out += kLineEnd + std::to_string(t.foreColour) + kLineEnd + std::to_string(t.backColour) + kLineEnd;
+        for (int k = 1; k <= kPlayersPerBlock; ++k) {
+            const Player& p = game.players[kPlayersPerBlock * (team - 1) + k];
+            appendField(out, p.name, kPersonNameWidth);
+            appendField(out, p.position, kPositionWidth);
+            out += ' ';
+            appendField(out, p.nationality, 0);
+            out += kLineEnd;
+        }
+        out += kLineEnd;
+    }
+    return out;
+}
+
+std::string coachesFileText() {
+    std::string out;
+    for (int c = 1; c <= kCoachCount; ++c) {
+        appendField(out, game.coaches[c].name, kPersonNameWidth);
+        out += kLineEnd;
+    }
+    return out;
 }

@@ -3,7 +3,9 @@
 // (LF alone is accepted), fields in fixed columns, integers found past any blanks and empty
 // lines. Reading past the end gives empty texts and zeros; only a malformed number or a file
 // that cannot be read is an error.
-// Called by the new game, the data check, the data directory and the roster; calls platform/files.
+// Written back the same way from the records by the league's spreadsheet import.
+// Called by the new game, the data check, the data directory, the roster and the league's
+// spreadsheet files; calls platform/files.
 #pragma once
 
 #include <cstddef>
@@ -64,3 +66,9 @@ void skipLine(TextReader& reader);
 void readTeamBlock(TextReader& reader, int team);
 // Columns 1-16 of the first 36 lines as the coach names, without blanking them first.
 void readCoachNames(TextReader& reader);
+
+// The records as the two files' text, the layout the readers above read: clubs 1..32 with
+// players 16(t - 1) + 1 .. 16t, and coaches 1..36, every field padded with blanks to its width,
+// lines ending in CR LF. Read back, they give the same records.
+std::string teamsFileText();
+std::string coachesFileText();

@@ -15,7 +15,7 @@
 #include "screen/command_keys.h"
 #include "screen/input.h"
 #include "screen/text.h"
-#include "screen/title.h"
+#include "storage/title.h"
 #include "screen/waits.h"
 #include "storage/data_files.h"
 #include "storage/saved_games.h"
@@ -44,6 +44,7 @@ constexpr int kHumanClubsFrom = 28;  // human coaches start at one of slots 28..
 [[noreturn]] void reportUnreadableFile(TextView fileName) {
     setColour(kRoleOffice);
     drawSingleBox(25, 10, 55, 16);
+    // TRANSLATORS: inside a box from column 26 to 54: up to 5 cells
     writeAt(38, 12, "ERRO"_cp);
     gotoXY(1, 14);
     centreText(26, 54, "VERIFIQUE O FICHEIRO"_cp);
@@ -154,6 +155,7 @@ bool askToContinue() {
     waitMs(5000);
     setColour(kRoleHighlight);
     gotoXY(1, 25);
+    // TRANSLATORS: the bottom row is otherwise blank: up to 30 cells
     writeText("Quer continuar um jogo? "_cp);
     return readYesNo() == 'S';
 }
@@ -205,7 +207,8 @@ void enterHumanCoaches() {
 
 void startGame() {
     pickFinishing();
-    showTitle();
+    decorationSeedFromRules();
+    paint(showTitle);
     if (!fileExists(dataFilePath(kTeamsFileName))) reportMissingFile("Nao encontrei EQUIPAS.BLR"_cp, 0);
     readTeamsFile();
     if (!fileExists(dataFilePath(kCoachesFileName))) reportMissingFile("Nao encontrei TREINAD.BLR"_cp, 25);
@@ -214,10 +217,11 @@ void startGame() {
     clearHistoryLists();
     rereadShortCoachesFile();
     game.economyFactor = 1.0;
-    if (askToContinue() && loadGame()) {
+    if (askToContinue() && loadGame())
         setColour(kRoleOffice);
-        return;
-    }
-    enterHumanCoaches();
-    if (!anyHumanCoach()) hostSetNoMoreKeys();  // the computer plays every club: no key is asked again
+    else
+        enterHumanCoaches();
+    // The computer plays every club (a game begun so, or a saved one without a human coach): no
+    // key is asked again.
+    if (!anyHumanCoach()) hostSetNoMoreKeys();
 }

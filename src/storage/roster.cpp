@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "history/season_log.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/heading.h"
 #include "screen/command_keys.h"
 #include "screen/input.h"
 #include "screen/text.h"
@@ -48,12 +50,10 @@ bool canAddCoach(int humans) {
 }
 
 void drawRoster(const std::vector<int>& humans, bool canRemove, bool canAdd) {
-    setColour(kRoleOffice);
-    clearWindow();
+    clearScreenIn(kRoleOffice);
     setColour(kRoleMisc);
     drawSingleBox(25, 3, 55, 11);
-    gotoXY(1, 4);
-    centreText(26, 54, "TREINADORES EM JOGO"_cp);
+    centreOnRow(4, 26, 54, "TREINADORES EM JOGO"_cp);
     for (int i = 0; i < static_cast<int>(humans.size()); ++i) {
         gotoXY(27, kFirstCoachRow + i);
         writeNumber(i + 1);
@@ -126,6 +126,7 @@ void removeCoach(const std::vector<int>& humans) {
     int c = humans[static_cast<std::size_t>(d - 1)];
     drawSingleBox(25, 13, 55, 17);
     writeAt(27, 14, game.coaches[c].name.view());
+    // TRANSLATORS: inside a box to column 54, the answer after it: up to 22 cells
     writeAt(27, 15, "deixa de jogar? "_cp);
     int answer = readYesNo();
     writeChar(answerLetter(answer));
@@ -133,6 +134,7 @@ void removeCoach(const std::vector<int>& humans) {
         cancelled();
         return;
     }
+    noteCoachLeft(c);
     game.coaches[c].human = 0;
     takeUnusedName(c);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/cup_calendar.h"
 #include "core/rules.h"
 #include "storage/real48.h"
 #include "storage/record_codec.h"
@@ -87,6 +88,46 @@ bool fits(const ShortString<N>& s) {
 
 SaveImageCheck failed(const std::string& fault) { return SaveImageCheck{false, 0, fault}; }
 
+// Each division's table places are 1..8, each held once: the gates, the next rounds and the
+// season's end look clubs up by place and use the place as a number.
+const char* tableFault(const GameState& s) {
+    for (int d = 1; d <= kDivisionCount; ++d) {
+        bool held[kClubsPerDivision + 1] = {};
+        for (int t = firstTeamOf(d); t < firstTeamOf(d) + kClubsPerDivision; ++t) {
+            const int place = s.teams[t].tablePosition;
+            if (!within(place, 1, kClubsPerDivision) || held[place]) return "a division's table places are not 1..8 once each";
+            held[place] = true;
+        }
+    }
+    return nullptr;
+}
+
+// Between two cup days every club is in the cup (1) or out of it (0), and the draw that stands
+// during the round holds each club in the cup exactly once, in a tie of two, and nobody else: a
+// club in the cup outside the draw has no opponent, and one drawn twice never settles its tie.
+// Round 1 may come before its draw (entry 1 empty), which the round then makes.
+const char* cupFault(const GameState& s) {
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (!within(s.teams[t].cupStatus, 0, 1)) return "a club's cup status is out of range";
+    if (s.currentRound == 1 && s.cupDraw[1] == 0) return nullptr;
+    const int slots = 2 * cupTiesDuringRound(s.currentRound);
+    bool drawn[kTeamCount + 1] = {};
+    for (int k = 1; k <= kCupDrawEntries; ++k) {
+        const int team = s.cupDraw[k];
+        if (team == 0) {
+            const int partner = k % 2 == 1 ? s.cupDraw[k + 1] : s.cupDraw[k - 1];
+            if (k <= slots && partner != 0) return "a club of the cup draw has no opponent";
+            continue;
+        }
+        if (k > slots) return "the cup draw holds more ties than its round";
+        if (drawn[team]) return "a club is twice in the cup draw";
+        drawn[team] = true;
+    }
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (drawn[t] != (s.teams[t].cupStatus == 1)) return "the cup draw does not hold the clubs in the cup";
+    return nullptr;
+}
+
 const char* teamFault(const Team& t) {
     if (!fits(t.name) || !fits(t.nationality)) return "a club's text is longer than its field";
     for (int k = 1; k <= 5; ++k)
@@ -158,6 +199,8 @@ const char* stateFault(const GameState& s) {
     for (int t = 1; t <= kTeamCount; ++t)
         if (const char* fault = teamFault(s.teams[t])) return fault;
     if (const char* fault = squadsFault(s)) return fault;
+    if (const char* fault = tableFault(s)) return fault;
+    if (const char* fault = cupFault(s)) return fault;
     for (int p = 1; p <= kPlayerCount; ++p)
         if (const char* fault = playerFault(s.players[p])) return fault;
     return listsFault(s);

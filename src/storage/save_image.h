@@ -28,7 +28,10 @@ struct SaveImageCheck {
 // Decodes the image into state and checks the result: exact size, club, player and coach
 // indexes in range, squads of 14..21 holding every player exactly once, at most five human
 // coaches, text lengths within their fields, the round 1..14, cup draw entries 0..32, reals
-// that are numbers no rule can overflow. Nothing else is refused: the rules this game keeps
+// that are numbers no rule can overflow; and what relates fields to each other: each
+// division's table places 1..8 once each, cup statuses 0 or 1 (the state between two cup days)
+// and a draw that holds the clubs in the cup, each once, in ties of two, within the ties of the
+// cup round the league round stands in (round 1 may come before its draw). Nothing else is refused: the rules this game keeps
 // between rounds (core/invariants) are for the games it plays, not for the files of another
 // faithful copy, whose values load as they stand. Only the stored
 // fields of state are written. On a failed check state holds a partial, unusable

@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "history/book.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -150,9 +151,16 @@ void showWaitMessage() {
     centreText(2, 79, "AGUARDE UM MOMENTO"_cp);
 }
 
-// The whole game into the named file of the current directory, replacing it only when whole.
+// The whole game into the named file of the current directory, replacing it only when whole,
+// then the history book beside it, with the season so far as it stands at this round. A book
+// that cannot be written leaves the save as it is: the book is no part of the game.
 FileStatus writeSavedGame(const std::string& upperName) {
-    return fileWriteAll(hostFileName(upperName), encodeSaveImage(game));
+    const FileStatus status = fileWriteAll(hostFileName(upperName), encodeSaveImage(game));
+    if (status == FileStatus::Ok) {
+        book.soFar.round = game.currentRound;
+        writeBookBeside(hostText(upperName));
+    }
+    return status;
 }
 
 // The file into a copy of the game; the copy replaces the game only when every check passed.
@@ -162,7 +170,28 @@ bool readSavedGame(const std::string& hostPath) {
     auto loaded = std::make_unique<GameState>(game);
     if (!decodeSaveImage(bytes.data(), bytes.size(), *loaded).ok) return false;
     game = *loaded;
+    const std::string stem = hostPath.substr(0, hostPath.size() - kExtensionLength);
+    loadBookBeside(stem, game.currentRound);
     return true;
+}
+
+// The message of a damaged book, once, after the load it did not stop.
+void showBookSetAside() {
+    if (book.setAside.empty()) return;
+    std::string shown;
+    gameText(book.setAside, shown);
+    setColour(kRoleAlert);
+    drawSingleBox(10, 9, 70, 16);
+    gotoXY(1, 11);
+    centreText(11, 69, "O HISTORIAL DESTE JOGO ESTAVA DANIFICADO"_cp);
+    gotoXY(1, 12);
+    centreText(11, 69, "e foi posto de parte em"_cp);
+    gotoXY(1, 13);
+    centreText(11, 69, viewOf(shown));
+    gotoXY(1, 15);
+    centreText(11, 69, "Tecle <ESC> para seguir"_cp);
+    book.setAside.clear();
+    waitForEsc();
 }
 
 // "ERRO A LER O FICHEIRO NAME.210" and the question whether to try again; true for S.
@@ -299,6 +328,7 @@ bool loadGame() {
         showWaitMessage();
         if (readSavedGame(path)) {
             game.lastSaveName.assign(viewOf(upper));
+            showBookSetAside();
             return true;
         }
         if (!askToRetryAfterReadError(upper)) return false;
@@ -307,4 +337,8 @@ bool loadGame() {
 
 void autoSaveGame() {
     if (anyHumanCoach()) writeSavedGame(kAutoSaveName);
+}
+
+void autoSaveBook() {
+    if (anyHumanCoach()) writeBookBeside(hostText(kAutoSaveName));
 }

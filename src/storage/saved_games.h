@@ -31,6 +31,10 @@ void showDiskError(DiskError kind);
 // otherwise silent, as nobody is asked anything.
 void autoSaveGame();
 
+// At a season's end, the history book beside the automatic save (AUTOSAVE.his) of a game with
+// a human coach, the season just ended in it; silent, as the automatic save.
+void autoSaveBook();
+
 // The save name of the automatic save.
 inline constexpr const char* kAutoSaveName = "AUTOSAVE";
 

@@ -45,13 +45,12 @@ bool auctionStarted() {
 }
 
 // Thirteen players protected for ten rounds: no review, no sale, and no gate to build on.
-TEST_F(ComputerTest, TheTurnCapsTheMoneyAndPicksTheStrongestElevenAndBench) {
+TEST_F(ComputerTest, TheTurnPicksTheStrongestElevenAndBench) {
     Team& team = game.teams[5];
-    team.money = 120000000;
     shrinkSquad(5, 13);
     for (int k = 1; k <= 13; ++k) game.players[playerAt(5, k)].lockRounds = 10;
     runComputerClub(5, 'c');
-    EXPECT_EQ(team.money, 100000000);
+    EXPECT_EQ(team.money, kRichClub);
     int onPitch = 0;
     for (int k = 1; k <= 13; ++k) onPitch += game.players[playerAt(5, k)].onPitch;
     EXPECT_EQ(onPitch, 11);

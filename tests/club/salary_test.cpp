@@ -67,6 +67,37 @@ TEST_F(SalaryTest, APlayerAsksOnlyForARaiseOfThirtyPerCentOrMore) {
     EXPECT_EQ(charAt(79, 11), 217);
 }
 
+// The data files pad a name to its field; the Portuguese sentence shows it padded, as it always
+// has, and the English one trimmed, with the position and strength as English says them.
+TEST_F(SalaryTest, TheDemandNamesThePlayerAsItsLanguageWritesASentence) {
+    sample_league::setAscii(game.players[player()].name, "Orlando Leitao  ");
+    game.players[player()].salary = 10000;
+    setRateOfClub11(13000);
+    const struct {
+        const char* language;
+        const char* line5;
+        const char* line6;
+        const char* question;
+    } cases[] = {
+        {"pt", "Orlando Leitao  , Defesa de força 10,", "pede que lhe seja aumentado o ordenado para 13000.",
+         "Aceita o aumento (S/N) ? N"},
+        {"en", "Orlando Leitao, a defender of strength 10,", "asks for his salary to be raised to 13000.",
+         "Grant the raise (Y/N) ? N"},
+    };
+    for (const auto& c : cases) {
+        InLanguage language(c.language);
+        game.players[player()].lockRounds = 0;
+        randomQueueValues({2, 0, 6, 0});  // asked; refused, he stays
+        answerKeys({"n"});
+        salaryDemand(9, 3);
+        // Each row from the box's first column, up to just past the text (the rest is blank).
+        const auto rowStart = [](int y, const std::string& text) { return screenText(y, 3, 78).substr(0, text.size() + 1); };
+        EXPECT_EQ(rowStart(5, c.line5), std::string(c.line5) + " ") << c.language;
+        EXPECT_EQ(rowStart(6, c.line6), std::string(c.line6) + " ") << c.language;
+        EXPECT_EQ(rowStart(10, c.question), std::string(c.question) + " ") << c.language;
+    }
+}
+
 TEST_F(SalaryTest, ARefusedPlayerMayPutHimselfUpForAuction) {
     struct Case {
         std::vector<double> draws;  // club 11, the price's odd units, the branch, the walk-out roll

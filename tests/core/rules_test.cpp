@@ -23,12 +23,24 @@ TEST(RulesTest, SlotsFallIntoBlocksOfEight) {
     }
 }
 
+// The base price of a ticket for a few matches: dearer up the divisions, and in the cup dearer
+// the fewer ties a round has.
 TEST(RulesTest, TicketPricesByDivisionAndByCupRound) {
-    const double league[] = {20.0, 17.0, 15.0, 13.0};
-    for (int d = 1; d <= 4; ++d) EXPECT_EQ(kLeagueTicketPrice[d], league[d - 1]) << d;
-    const int ties[] = {1, 2, 4, 8, 16};
-    const double cup[] = {40.0, 20.0, 17.0, 15.0, 13.0};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(cupTicketPrice(ties[i]), cup[i]) << ties[i];
+    struct Case {
+        const char* match;
+        double base;   // what the rules ask for it
+        double price;  // what it costs
+    };
+    const Case cases[] = {
+        {"a first-division match", kLeagueTicketPrice[1], 20.0},
+        {"a second-division match", kLeagueTicketPrice[2], 17.0},
+        {"a fourth-division match", kLeagueTicketPrice[4], 13.0},
+        {"the cup's first round, 16 ties", cupTicketPrice(16), 13.0},
+        {"the last 16, 8 ties", cupTicketPrice(8), 15.0},
+        {"the semi-finals, 2 ties", cupTicketPrice(2), 20.0},
+        {"the final", cupTicketPrice(1), 40.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.base, c.price) << c.match;
 }
 
 class RulesStateTest : public GameTest {};

@@ -81,6 +81,8 @@ const RuleCase kRuleCases[] = {
     {"sudden death, a pair matched", 2, 22, 0, 0, 6, 6, 3, 3},
     {"sudden death, a pair not matched", 2, 22, 0, 0, 6, 5, 1, 0},
     {"sudden death in the final", 1, 24, 0, 0, 7, 8, 0, 1},
+    {"level at the last kick there can be: the home club", 2, 10 + kLastPenaltyKick, 0, 0, 90, 90, 1, 0},
+    {"one pair before it, level: on", 2, 8 + kLastPenaltyKick, 0, 0, 89, 89, 3, 3},
 };
 
 TEST_F(CupTiesTest, DecideTiesFollowsPointsAggregateAwayGoalsAndTheShootOut) {

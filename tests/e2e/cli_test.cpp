@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "piped_game.h"
 #include "test_support.h"
 
 namespace {
@@ -125,24 +126,31 @@ TEST(CliTest, DataThatIsNoFileOrTooLargeIsNamedAsSuch) {
     EXPECT_EQ(status, 2);
     EXPECT_EQ(out.rfind("bolaro: --data /dev/null: not a directory\n", 0), 0u) << out;
 
-    runCommand("truncate -s 2G '" + clubs + "'");  // sparse: no disk is used
-    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, clubs + ": the file is larger than 1048576 bytes, more than any league needs\n");
+    // What the clubs file is made into (a shell command on CLUBS), and what --check-data says.
+    struct OddClubs {
+        std::string make;
+        std::string said;
+    };
+    const OddClubs cases[] = {
+        {"mkfifo CLUBS", ": not a regular file (a FIFO, a device or a socket)"},
+        {"mkdir CLUBS", ": a directory, not a file"},
+        {"truncate -s 2G CLUBS", ": the file is larger than 1048576 bytes, more than any league needs"},  // sparse
+    };
+    for (const OddClubs& c : cases) {
+        std::string make = c.make;
+        make.replace(make.find("CLUBS"), 5, "'" + clubs + "'");
+        runCommand("rm -rf '" + clubs + "' && " + make);
+        out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
+        EXPECT_EQ(status, 1) << c.make;
+        EXPECT_EQ(out, clubs + c.said + "\n");
+    }
+    // The game itself stops at the file too large, naming it.
     out = runCommand(bolaroBinary() + " --data '" + dir + "' --script - <<'EOF'\n\"x\"\nEOF\n", &status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("VERIFIQUE O FICHEIRO"), std::string::npos) << out;
     EXPECT_NE(out.find("EQUIPAS.BLR"), std::string::npos) << out;
 
-    runCommand("rm '" + clubs + "' && mkfifo '" + clubs + "'");
-    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, clubs + ": not a regular file (a FIFO, a device or a socket)\n");
-    runCommand("rm '" + clubs + "' && mkdir '" + clubs + "'");
-    out = runCommand(bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
-    EXPECT_EQ(out, clubs + ": a directory, not a file\n");
-
-    runCommand("rmdir '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
+    runCommand("rm '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
     out = runCommand(bolaroBinary() + " --data '" + dir + "' --simulate 2 2>&1 >/dev/null", &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out, "bolaro: the simulation cannot start: " + clubs +
@@ -171,6 +179,45 @@ TEST(CliTest, AHeadlessGameWithoutACoachEndsAtTheEndOfItsScript) {
     EXPECT_EQ(lines[0], "--- screen 1 ---");
     EXPECT_EQ(lines[26], "--- screen end ---");
     EXPECT_EQ(lines[52], "--- attrs end ---");
+}
+
+// A driver watching a computer-only game holds its pipe open and writes nothing more: the game
+// plays on, its wait dumps flowing, takes what the driver writes at its next wait, and ends at the
+// first wait after the pipe closes. The small output pipe keeps the game a few dumps ahead.
+TEST(CliTest, AWatchedGameWithoutACoachPlaysOnWhileItsScriptIsOpen) {
+    const ScratchDirectory scratch("watched");
+    ASSERT_NE(scratch.path, "");
+    PipedGame watched;
+    watched.start(scratch.path, {"--seed", "5", "--script", "-", "--trace-waits", "300"}, 60, 4096);
+    watched.send("\"N\" <Enter>");
+    dumps::Dump dump;
+    do dump = watched.nextDump("--- wait");
+    while (dump.rows.size() == 25u && !dump.shows("CLASSIFICAÇAO   1ª JORNADA"));
+    ASSERT_EQ(dump.rows.size(), 25u) << "no table of the first round came";
+
+    watched.send("# a screen dump, asked while the season plays\n@screen");
+    dump = watched.nextDump("--- screen");
+    ASSERT_EQ(dump.rows.size(), 25u) << "the dump asked for never came";
+    EXPECT_EQ(dump.heading, "--- screen 1 ---");
+
+    do dump = watched.nextDump("--- wait");
+    while (dump.rows.size() == 25u && !dump.shows("PREMIOS DA TEMPORADA"));
+    ASSERT_EQ(dump.rows.size(), 25u) << "the season's prizes never came";
+    const int prizesWait = std::stoi(dump.heading.substr(9));
+
+    watched.closeInput();
+    std::vector<dumps::Dump> after = dumps::dumpsOf(watched.rest());
+    EXPECT_EQ(watched.waitForEnd(), 0);
+    ASSERT_GE(after.size(), 3u);
+    const dumps::Dump& lastWait = after[after.size() - 3];
+    EXPECT_EQ(after[after.size() - 2].heading, "--- screen end ---");
+    EXPECT_EQ(after.back().heading, "--- attrs end ---");
+    // The run ended a few waits after the prizes: the ones the pipes held when the driver closed
+    // its end, and the next.
+    ASSERT_EQ(lastWait.heading.rfind("--- wait ", 0), 0u) << lastWait.heading;
+    const int lastWaitNumber = std::stoi(lastWait.heading.substr(9));
+    EXPECT_GT(lastWaitNumber, prizesWait);
+    EXPECT_LE(lastWaitNumber, prizesWait + 8);
 }
 
 TEST(CliTest, AnUnknownTokenStopsTheScriptWithStatusTwo) {

@@ -64,18 +64,18 @@ TEST(EnglishTest, APlayThroughShowsEnglishFromTheTitleToTheFirstRoundTable) {
     ASSERT_GE(all.size(), 4u);
     for (const dumps::Dump& d : all) ASSERT_EQ(d.rows.size(), 25u) << d.heading;
 
-    EXPECT_EQ(dumps::screen(all, "1").text(1, 25, 24), "Continue a saved game?  ");
+    EXPECT_EQ(dumps::screen(all, "1").text(1, 25, 30), "Continue a saved game? (Y/N)  ");
     const dumps::Dump* draw = firstShowing(all, "THE CUP DRAW");
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->text(34, 2, 12), "THE CUP DRAW");  // centred in the box as the Portuguese is
     EXPECT_EQ(draw->text(3, 12, 30), "Aguias Sorvel    CF Valmorisco");  // the draw done
-    const dumps::Dump* office = firstShowing(all, "F1  Replace");
+    const dumps::Dump* office = firstShowing(all, "F1  Substitute");
     ASSERT_NE(office, nullptr);
     EXPECT_EQ(office->text(53, 19, 7), "Esc End");
     const dumps::Dump* table = firstShowing(all, "LEAGUE TABLE");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text(3, 2, 76), std::string(25, ' ') + "LEAGUE TABLE    1st ROUND" + std::string(26, ' '));
-    EXPECT_EQ(table->text(2, 5, 11) + table->text(41, 15, 11), "┌DIVISION 1┌DIVISION 4");
+    EXPECT_EQ(table->text(2, 5, 11) + table->text(41, 15, 11), "┌1st DIV.──┌4th DIV.──");
 
     expectNoPortuguese(all);
 
@@ -101,6 +101,10 @@ TEST(EnglishTest, ThreeSeasonsShowNoPortugueseText) {
     EXPECT_NE(firstShowing(all, "COACHES SACKED"), nullptr);
     EXPECT_NE(firstShowing(all, "CUP FINAL"), nullptr);
     EXPECT_NE(firstShowing(all, "LEAGUE TABLE    14th ROUND"), nullptr);
+    // The names in the sentences of the sackings lose the blanks of their fields (the data
+    // files pad every coach name to 16 letters).
+    ASSERT_NE(firstShowing(all, " was sacked by "), nullptr);
+    EXPECT_EQ(firstShowing(all, "  was sacked by "), nullptr);
     expectNoPortuguese(all);
 }
 
@@ -112,7 +116,7 @@ TEST(EnglishTest, TheQuestionsTakeYAndNotS) {
                                        &status);
     const std::vector<dumps::Dump> all = dumps::dumpsOf(out);
     ASSERT_EQ(all.size(), 4u) << out;  // each screen dump with its attribute dump
-    EXPECT_EQ(all[0].text(1, 25, 24), "Continue a saved game?  ");  // "s" left it asking
+    EXPECT_EQ(all[0].text(1, 25, 30), "Continue a saved game? (Y/N)  ");  // "s" left it asking
     EXPECT_EQ(all[2].text(33, 3, 15), "CONTINUE A GAME");
 }
 

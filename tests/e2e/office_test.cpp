@@ -29,6 +29,20 @@ int slotInClubsFile(const std::string& name) {
     return 0;
 }
 
+// A fixed text expected on a screen of the run: the dump's name, where the text starts.
+struct Shown {
+    const char* dump;  // "1" .. "9", as the script's @screen tokens count them
+    int x, y;          // its first cell
+    std::string text;  // UTF-8, one character a column
+};
+
+// The columns a UTF-8 text takes: one for each character.
+int columnsOf(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 // Before Ana's first office the computer clubs' sales ask her for an offer seven times; Esc offers
 // nothing.
 const std::string kOffersBeforeTheOffice = "<Esc> <Esc> <Esc> <Esc> <Esc> <Esc> <Esc>\n";
@@ -51,15 +65,49 @@ TEST(OfficeEndToEndTest, FirstOfficeEveryReportAndFourFourTwoIntoTheLiveScreen) 
     EXPECT_EQ(status, 0);
     const Dump& o = screen(dumps, "1");
 
-    // The club panel: Ana's club, its nationality, its coach, no points yet.
+    const Shown fixedTexts[] = {
+        // 1, the first office. The club panel: Ana's club, its nationality, its coach, no points yet.
+        {"1", 75, 2, "POR"},
+        {"1", 50, 3, "Ana "},
+        {"1", 51, 4, "º lugar  0 pontos"},
+        {"1", 71, 5, " sócios"},
+        {"1", 50, 24, "Preço dos bilhetes: 10"},  // the fourth division's price
+        {"1", 3, 2, "G"},                         // the squad list in its groups
+        {"1", 4, 23, "º lugar  0 pontos"},        // the match panel: the opponent, the round
+        {"1", 3, 24, "1ª JORNADA"},
+        {"1", 49, 8, " TACTICAS"},  // the formations the squad can field, at their rows
+        {"1", 49, 12, " F3 4-4-2"},
+        // 2, the league page of the help panel: no scorers in round 1
+        {"2", 49, 8, " CAMPEONATO "},
+        {"2", 49, 10, " Shift+F1 Calendário"},
+        {"2", 49, 13, std::string(20, ' ')},
+        {"2", 49, 16, " Shift+F7 Próximas jornadas"},
+        // 3, the calendars over the squad panel; the help panel is cleared
+        {"3", 3, 3, "Dep. Ervinhal"},
+        {"3", 49, 10, std::string(30, ' ')},
+        {"4", 9, 3, "╔══════════════╦"},  // 4, the results grid
+        {"4", 11, 4, "4ª DIVISÄO"},
+        {"4", 72, 21, "╝"},
+        {"5", 37, 3, "PALMARES"},  // 5, the honours
+        {"5", 4, 7, "Dep. Ervinhal"},
+        {"5", 4, 9, "4ª DIVISAO: 1 época"},
+        {"5", 4, 19, "4ª DIVISÄO: 1 época"},
+        {"6", 14, 2, "PROXIMAS JORNADAS"},  // 6, the next rounds
+        {"6", 2, 5, "  1ª JORNADA"},
+        {"7", 37, 7, "PREMIOS"},  // 7, the prizes
+        {"7", 23, 10, " VENCEDOR DO CAMPEONATO     1000000"},
+        {"8", 24, 3, "ULTIMAS TRANSFERENCIAS REALIZADAS"},  // 8, the sales before the office
+        {"9", 49, 8, " FINANÇAS   "},  // 9, the keys of reports with nothing to show
+    };
+    for (const Shown& f : fixedTexts)
+        EXPECT_EQ(screen(dumps, f.dump).text(f.x, f.y, columnsOf(f.text)), f.text) << "screen " << f.dump << " at " << f.x
+                                                                                     << "," << f.y;
+
+    // The club panel: Ana's club and its standing.
     const std::string club = trimmed(o.text(50, 2, 14));
     EXPECT_EQ(club, "Dep. Ervinhal");
-    EXPECT_EQ(o.text(75, 2, 3), "POR");
-    EXPECT_EQ(o.text(50, 3, 4), "Ana ");
-    EXPECT_EQ(o.text(51, 4, 17), "º lugar  0 pontos");
     EXPECT_NE(o.text(50, 4, 1), " ");
     EXPECT_NE(o.text(50, 5, 13).find(" lugares"), std::string::npos);
-    EXPECT_EQ(o.text(71, 5, 7), " sócios");
     // The finances: the starting money of the slot, the squad's wages, the division's price.
     const int slot = slotInClubsFile(club);
     ASSERT_GT(slot, 24);  // a fourth-division club
@@ -78,61 +126,24 @@ TEST(OfficeEndToEndTest, FirstOfficeEveryReportAndFourFourTwoIntoTheLiveScreen) 
     EXPECT_EQ(players, 16);
     std::string w = std::to_string(wages);
     EXPECT_EQ(o.text(50, 23, 20), "Ordenados: " + std::string(9 - w.size(), ' ') + w);
-    EXPECT_EQ(o.text(50, 24, 22), "Preço dos bilhetes: 10");
-    // The squad list in its groups.
-    EXPECT_EQ(o.text(3, 2, 1), "G");
-    // The match panel: the opponent, where it is played, the round.
+    // The match panel: the opponent and where it is played.
     EXPECT_NE(o.text(3, 22, 1), " ");
     const std::string venue = o.text(41, 22, 4);
     EXPECT_TRUE(venue == "CASA" || venue == "FORA") << venue;
-    EXPECT_EQ(o.text(4, 23, 17), "º lugar  0 pontos");
-    EXPECT_EQ(o.text(3, 24, 10), "1ª JORNADA");
-    // The formations the squad can field, at their rows.
-    EXPECT_EQ(o.text(49, 8, 9), " TACTICAS");
-    EXPECT_EQ(o.text(49, 12, 9), " F3 4-4-2");
 
-    const Dump& league = screen(dumps, "2");
-    EXPECT_EQ(league.text(49, 8, 12), " CAMPEONATO ");
-    EXPECT_EQ(league.text(49, 10, 20), " Shift+F1 Calendário");
-    EXPECT_EQ(league.text(49, 13, 20), std::string(20, ' '));  // no scorers in round 1
-    EXPECT_EQ(league.text(49, 16, 27), " Shift+F7 Próximas jornadas");
-    EXPECT_EQ(league.text(1, 2, 47), o.text(1, 2, 47));  // Enter leaves the squad panel alone
+    EXPECT_EQ(screen(dumps, "2").text(1, 2, 47), o.text(1, 2, 47));  // Enter leaves the squad panel alone
 
     const Dump& calendar = screen(dumps, "3");
-    EXPECT_EQ(calendar.text(3, 3, 13), "Dep. Ervinhal");
     EXPECT_EQ(trimmed(calendar.text(25, 3, 14)), trimmed(o.text(3, 22, 14)));  // the opponent's calendar
     EXPECT_EQ(trimmed(calendar.text(3, 5, 14)), trimmed(o.text(3, 22, 14)));   // round 1: that opponent
     EXPECT_EQ(calendar.text(18, 5, 2), venue == "CASA" ? "C " : "F ");
-    EXPECT_EQ(calendar.text(49, 10, 30), std::string(30, ' '));
-
-    const Dump& grid = screen(dumps, "4");
-    EXPECT_EQ(grid.text(9, 3, 16), "╔══════════════╦");
-    EXPECT_EQ(grid.text(11, 4, 10), "4ª DIVISÄO");
-    EXPECT_EQ(grid.text(72, 21, 1), "╝");
-
-    const Dump& honours = screen(dumps, "5");
-    EXPECT_EQ(honours.text(37, 3, 8), "PALMARES");
-    EXPECT_EQ(honours.text(4, 7, 13), "Dep. Ervinhal");
-    EXPECT_EQ(honours.text(4, 9, 19), "4ª DIVISAO: 1 época");
-    EXPECT_EQ(honours.text(4, 19, 19), "4ª DIVISÄO: 1 época");
-
-    const Dump& next = screen(dumps, "6");
-    EXPECT_EQ(next.text(14, 2, 17), "PROXIMAS JORNADAS");
-    EXPECT_EQ(next.text(2, 5, 12), "  1ª JORNADA");
-
-    const Dump& prizes = screen(dumps, "7");
-    EXPECT_EQ(prizes.text(37, 7, 7), "PREMIOS");
-    EXPECT_EQ(prizes.text(23, 10, 35), " VENCEDOR DO CAMPEONATO     1000000");
 
     // The computer clubs' sales before the office are the last transfers.
-    const Dump& transfers = screen(dumps, "8");
-    EXPECT_EQ(transfers.text(24, 3, 33), "ULTIMAS TRANSFERENCIAS REALIZADAS");
-    EXPECT_NE(transfers.text(3, 9, 16), std::string(16, ' '));
+    EXPECT_NE(screen(dumps, "8").text(3, 9, 16), std::string(16, ' '));
 
     // The keys of reports with nothing to show leave the office as it was.
     const Dump& unchanged = screen(dumps, "9");
     EXPECT_EQ(unchanged.text(1, 2, 47), o.text(1, 2, 47));
-    EXPECT_EQ(unchanged.text(49, 8, 12), " FINANÇAS   ");
     for (std::size_t y = 21; y <= 25; ++y) EXPECT_EQ(unchanged.rows.at(y - 1), o.rows.at(y - 1)) << "row " << y;
 
     // F3: the eleven and the bench for seven seconds, then the live screen of round 1.

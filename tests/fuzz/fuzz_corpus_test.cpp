@@ -10,6 +10,8 @@
 
 #include "fuzz/data_files_check.h"
 #include "fuzz/game_check.h"
+#include "fuzz/history_book_check.h"
+#include "fuzz/league_csv_check.h"
 #include "fuzz/record_codec_check.h"
 #include "fuzz/saved_game_check.h"
 #include "fuzz/script_check.h"
@@ -49,6 +51,10 @@ void replay(const std::string& dir, Check check, std::size_t atLeast) {
 
 class FuzzCorpusTest : public GameTest {};
 
+TEST_F(FuzzCorpusTest, HistoryBooksReadAndWriteBackForEveryInput) {
+    replay(corpusDir("history_book"), checkHistoryBook, 4);
+}
+
 TEST_F(FuzzCorpusTest, DataFilesReadersHoldForEveryInput) {
     replay(corpusDir("data_files"), checkDataFiles, 5);
     replay(sourceDir() + "/data", checkDataFiles, 2);  // the game's own equipas.blr and treinad.blr
@@ -72,21 +78,36 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
     }
 }
 
+TEST_F(FuzzCorpusTest, LeagueImportHoldsForEveryInput) {
+    replay(corpusDir("league_csv"), checkLeagueCsv, 5);
+    // The seeds reach the import's whole way: the shipped league and its spreadsheet form import.
+    for (const char* clean : {"shipped_league", "semicolons_bom_quotes"}) {
+        std::string bytes = readFile(corpusDir("league_csv") + "/" + clean);
+        EXPECT_TRUE(leagueFromCsv(fuzz_league_csv::partsOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "").empty())
+            << clean;
+    }
+}
+
 TEST_F(FuzzCorpusTest, ScriptReaderHoldsForEveryInput) { replay(corpusDir("script"), checkScript, 7); }
 
 TEST_F(FuzzCorpusTest, RecordCodecHoldsForEveryInput) { replay(corpusDir("record_codec"), checkRecordCodec, 6); }
 
 TEST_F(FuzzCorpusTest, SavedGameLoaderHoldsForEveryInput) {
-    replay(corpusDir("saved_game"), checkSavedGame, 10);
-    // The corpus reaches past the checks: its saved game is accepted, its patches are not.
+    replay(corpusDir("saved_game"), checkSavedGame, 16);
+    // The corpus reaches past the checks: the automatic saves of a played game are accepted;
+    // the patches are not, nor the saves whose fields disagree with each other (a cup draw that
+    // leaves out the clubs in the cup or lists one twice, a table place of 32767).
+    int accepted = 0;
     for (const CorpusFile& file : filesIn(corpusDir("saved_game"))) {
         auto loaded = std::make_unique<GameState>();
-        bool accepted = decodeSaveImage(file.bytes.data(), file.bytes.size(), *loaded).ok;
-        EXPECT_EQ(accepted, file.name == "round3_seed1.210") << file.name;
+        const bool ok = decodeSaveImage(file.bytes.data(), file.bytes.size(), *loaded).ok;
+        EXPECT_EQ(ok, file.name.rfind("autosave_", 0) == 0) << file.name;
+        accepted += ok;
         if (file.name.rfind("patch_", 0) != 0) continue;
         std::vector<std::uint8_t> image = fuzz_saved_game::patched(file.bytes.data(), file.bytes.size());
         EXPECT_FALSE(decodeSaveImage(image.data(), image.size(), *loaded).ok) << file.name;
     }
+    EXPECT_EQ(accepted, 4);
     std::vector<std::uint8_t> good = fuzz_saved_game::goodImage();
     auto loaded = std::make_unique<GameState>();
     EXPECT_TRUE(decodeSaveImage(good.data(), good.size(), *loaded).ok);

@@ -10,7 +10,9 @@
 #include "match/lineup.h"
 #include "match/sample_league.h"
 #include "match/scorer_table.h"
+#include "platform/announcements.h"
 #include "platform/console.h"
+#include "platform/language.h"
 #include "platform/random.h"
 #include "season/league_round.h"
 #include "test_support.h"
@@ -309,6 +311,42 @@ TEST_F(LiveTest, FirstHalfGoalsComeFromTheFirstDrawOnly) {
             EXPECT_EQ(screenText(row, 20, 19 + static_cast<int>(h.size())), h) << row;
             EXPECT_EQ(screenText(row, 40, 39 + static_cast<int>(a.size())), a) << row;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A listener is told each goal from the round's own goals: the minute, the scoring club and the
+// score of its match as it then stands (the other club's count before the half taken from its
+// goals now less this half's); then half time and full time with every score.
+TEST_F(LiveTest, AListenerIsToldEachGoalWithItsScoreAndTheScoresAtHalfAndFullTime) {
+    // division 3, match 2 of round 1 is 17 v 24: 1-1 at half time, 2-2 at the end
+    const int goalOf24 = playerOf(24, 12), goalOf17 = playerOf(17, 12);
+    game.teams[17].matchGoals = 2;
+    game.teams[24].matchGoals = 2;
+    const LeagueGoal goals[] = {{50, 3, 8, 24, 2, goalOf24}, {60, 3, 1, 17, 2, goalOf17}};
+    takeLeagueGates();
+    drawLiveScreen(1, false);
+    announcementsWanted(true);
+    showLeagueHalf(46, 90, goals, 2);
+    const std::string home = nameText(17), away = nameText(24);
+    EXPECT_EQ(takeAnnouncements(), (std::vector<std::string>{"50' GOLO " + away + ": " + home + " 1, " + away + " 2",
+                                                             "60' GOLO " + home + ": " + home + " 2, " + away + " 2"}));
+    setLanguage("en");
+    showFullTimeWhistle();
+    std::vector<std::string> told = takeAnnouncements();
+    ASSERT_EQ(told.size(), 17u);
+    EXPECT_EQ(told[0], "FULL TIME");
+    EXPECT_EQ(told[10], home + " 2, " + away + " 2");
+    EXPECT_EQ(told[1], nameText(4) + " " + std::to_string(game.teams[4].matchGoals) + ", " + nameText(2) + " " +
+                           std::to_string(game.teams[2].matchGoals));
+    showHalfTimeWhistle();
+    EXPECT_EQ(takeAnnouncements().front(), "HALF-TIME");
+    setLanguage("pt");
+    announcementsWanted(false);  // nobody listens: nothing is kept
+    showFullTimeWhistle();
+    EXPECT_TRUE(takeAnnouncements().empty());
 }
 
 }  // namespace

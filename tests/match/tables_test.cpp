@@ -90,7 +90,7 @@ TEST_F(TablesTest, HomeAwayTableFrameAndZerosBeforeTheFirstRound) {
     typeText("x");
     pressKey("<F1>");
     typeText(" y");
-    showHomeAwayTable(3, 1, 'c');
+    showHomeAwayTable(3, 'c');
 
     EXPECT_EQ(keyboardQueued(), 1) << "the table stops at the space bar and leaves later keys";
     int x1, y1, x2, y2;
@@ -118,7 +118,6 @@ TEST_F(TablesTest, HomeAwayTableFrameAndZerosBeforeTheFirstRound) {
         EXPECT_EQ(backAt(78, row + 1), game.teams[place].backColour % 8) << "band row " << place;
         EXPECT_EQ(screenText(row + 1, 19, 19), "│") << place;
     }
-    EXPECT_EQ(game.currentRound, 1);
 }
 
 TEST_F(TablesTest, HomeAwayTableSplitsTheRoundsByGround) {
@@ -131,13 +130,12 @@ TEST_F(TablesTest, HomeAwayTableSplitsTheRoundsByGround) {
     setRecord(1, 3, 3, 1, 10, 7, 9);
     game.currentRound = 8;
     answerKeys({" "});
-    showHomeAwayTable(1, 3, 'c');
+    showHomeAwayTable(1, 'c');
 
     EXPECT_EQ(screenText(3, 26, 51), "CLASSIFICACAO - 7ª JORNADA");
     EXPECT_EQ(screenText(8, 20, 35), " 4  2 1 1  7: 5 ");
     EXPECT_EQ(screenText(8, 37, 52), " 3  1 2 0  3: 2 ");
     EXPECT_EQ(screenText(8, 54, 78), "  7   3  3  1  10: 7   9 ");
-    EXPECT_EQ(game.currentRound, 3) << "the round passed in is restored";
 }
 
 TEST_F(TablesTest, HomeAndAwayGamesAfterSevenAndFourteenRounds) {
@@ -150,7 +148,7 @@ TEST_F(TablesTest, HomeAndAwayGamesAfterSevenAndFourteenRounds) {
         SetUp();
         game.currentRound = static_cast<std::int16_t>(c.currentRound);
         answerKeys({" "});
-        showHomeAwayTable(9, c.currentRound, c.mode);
+        showHomeAwayTable(9, c.mode);
         for (int slot = 1; slot <= 8; ++slot) {
             int row = 8 + 2 * (slot - 1);
             int home = c.rounds == 14 ? 7 : (slot == 6 || slot == 8 ? 2 : 4);
@@ -159,7 +157,6 @@ TEST_F(TablesTest, HomeAndAwayGamesAfterSevenAndFourteenRounds) {
             EXPECT_EQ(screenText(row, 55, 56), num(c.rounds, 2)) << "slot " << slot;
         }
         EXPECT_EQ(screenText(3, 4, 13), "2ª DIVISAO");
-        EXPECT_EQ(game.currentRound, c.currentRound);
         TearDown();
     }
 }

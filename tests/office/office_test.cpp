@@ -96,7 +96,7 @@ int onPitchWith(int team, const char* position) {
 
 TEST_F(OfficeTest, FirstScreenShowsTheSquadTheClubTheMoneyAndTheComingMatch) {
     Team& t = game.teams[kClub];
-    t.money = 150000000;  // more than the office keeps
+    t.money = 100000000;  // the most a club keeps (capMoney, before the turn)
     t.points = 1;
     t.supporters = 9876;
     game.players[t.squad[12]].nationality.assign("ESP"_cp);
@@ -104,7 +104,7 @@ TEST_F(OfficeTest, FirstScreenShowsTheSquadTheClubTheMoneyAndTheComingMatch) {
     game.players[t.squad[3]].lockRounds = 4;
     game.players[t.squad[7]].seasonGoals = 3;
     game.players[t.squad[7]].scorerRank = 2;
-    const int opponent = opponentOf(kClub);
+    const int opponent = opponentOf(kClub, game.currentRound);
     bool checked = false;
     answer({{[&] {
                  checked = true;
@@ -132,7 +132,7 @@ TEST_F(OfficeTest, FirstScreenShowsTheSquadTheClubTheMoneyAndTheComingMatch) {
                  EXPECT_EQ(screenText(24, 50, 78), "Preço dos bilhetes: 20       ");
                  // The match panel in the opponent's colours; column 80 blank.
                  EXPECT_EQ(screenText(22, 3, 16), nameText(opponent) + std::string(14 - nameText(opponent).size(), ' '));
-                 EXPECT_EQ(screenText(22, 41, 44), playsAtHome(kClub) ? "CASA" : "FORA");
+                 EXPECT_EQ(screenText(22, 41, 44), playsAtHome(kClub, game.currentRound) ? "CASA" : "FORA");
                  EXPECT_EQ(screenText(23, 3, 20), std::to_string(opponent) + "º lugar  0 pontos");
                  EXPECT_EQ(screenText(24, 3, 12), "1ª JORNADA");
                  EXPECT_EQ(attrAt(10, 23), game.teams[opponent].backColour << 4 | game.teams[opponent].foreColour);
@@ -176,7 +176,7 @@ TEST_F(OfficeTest, CalendarRedrawsOnlyTheSquadAndTheHelpPage) {
     answer({{markPanels, "<S-F1>"},
             {[] {
                  EXPECT_EQ(screenText(3, 3, 9), "Ribamar");
-                 const std::string rival = nameText(opponentOf(kClub));
+                 const std::string rival = nameText(opponentOf(kClub, game.currentRound));
                  EXPECT_EQ(screenText(3, 25, 24 + static_cast<int>(rival.size())), rival);
              },
              "<Esc>"},

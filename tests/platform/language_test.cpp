@@ -2,6 +2,7 @@
 // and constant tables switch language, and the ordinal endings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,16 +14,11 @@ namespace {
 
 std::string bytesOf(TextView v) { return std::string(reinterpret_cast<const char*>(v.bytes), static_cast<std::size_t>(v.length)); }
 
-// Leaves the game in Portuguese whichever check ends the test.
-struct InLanguage {
-    explicit InLanguage(const char* code) { EXPECT_TRUE(setLanguage(code)); }
-    ~InLanguage() { setLanguage("pt"); }
-};
-
 // A translation takes no more cells than its Portuguese text: every text is written at a
 // place, or inside a box, that the Portuguese fills. A leading ordinal mark becomes a two-letter
-// ending after its number ("ª ROUND" shows "st ROUND"). Each failure names the place in the
-// source that writes the text, and both texts.
+// ending after its number ("ª ROUND" shows "st ROUND"). A text whose place leaves more room (the
+// rest of a sentence, a blank column) may take the cells its source comment gives. Each failure
+// names the place in the source that writes the text, and both texts.
 TEST(LanguageTest, EveryTranslationFitsTheCellsOfItsPortugueseText) {
     ASSERT_GE(kCatalogueCount, 1);
     for (int k = 0; k < kCatalogueCount; ++k) {
@@ -37,7 +33,7 @@ TEST(LanguageTest, EveryTranslationFitsTheCellsOfItsPortugueseText) {
             int cells = static_cast<int>(translated.size());
             const auto first = translated.empty() ? 0u : static_cast<unsigned char>(translated[0]);
             if (first == 0xA6 || first == 0xA7) ++cells;
-            EXPECT_LE(cells, static_cast<int>(portuguese.size()))
+            EXPECT_LE(cells, std::max(e.cells, static_cast<int>(portuguese.size())))
                 << catalogue.code << " " << e.place << ": \"" << e.translated << "\" is wider than \"" << e.portuguese
                 << "\"";
         }
@@ -70,7 +66,7 @@ TEST(LanguageTest, OrdinalsTakeTheEndingOfTheLanguage) {
                  {12, "th ROUND"}, {13, "th ROUND"}, {21, "st ROUND"}, {22, "nd ROUND"}, {30, "th ROUND"}};
     for (const auto& c : cases) EXPECT_EQ(ordinalText(c.n, "ª JORNADA"_cp), c.shown) << c.n;
     // A text without the mark is left alone.
-    EXPECT_EQ(ordinalText(1, "1ª DIVISAO"_cp), "DIVISION 1");
+    EXPECT_EQ(ordinalText(1, "1ª DIVISAO"_cp), "1st DIV.");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // not type (found by fuzzing the reader).
 #include "platform/script_tokens.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,72 @@ TEST(ScriptTokens, OverlongTokensAreRefusedAndQuotedShort) {
         EXPECT_EQ(last.line, c.line) << c.message;
         EXPECT_EQ(last.message, c.message);
     }
+}
+
+// A token as the polling test names it.
+std::string described(const ScriptToken& token) {
+    switch (token.kind) {
+        case ScriptTokenKind::ScreenDump: return "@screen";
+        case ScriptTokenKind::AttrDump: return "@attrs";
+        case ScriptTokenKind::End: return "end";
+        case ScriptTokenKind::Error: return "error at line " + std::to_string(token.line) + ": " + token.message;
+        case ScriptTokenKind::Keys: break;
+    }
+    std::string keys = token.typed ? "typed" : "keys";
+    for (std::uint8_t b : token.bytes) keys += " " + std::to_string(b);
+    return keys;
+}
+
+// What the polls of a source give now, up to its end or an error.
+std::vector<std::string> polledTokens(ScriptSource& source) {
+    std::vector<std::string> given;
+    ScriptToken token;
+    while (pollScriptToken(source, token)) {
+        given.push_back(described(token));
+        if (token.kind == ScriptTokenKind::End || token.kind == ScriptTokenKind::Error) break;
+    }
+    return given;
+}
+
+// A pipe polled while its writer still writes: a token is given only once the whole of it has
+// come, a comment left open swallows what comes until its line ends, and the end comes only when
+// the writer closes the pipe; lines are counted across the pieces.
+TEST(ScriptTokens, APolledPipeGivesOnlyTokensThatHaveWhollyCome) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::FILE* stream = fdopen(ends[0], "r");
+    ScriptSource source = scriptSourceOfFile(stream);
+    const struct {
+        const char* written;              // what the writer adds; null closes the pipe
+        std::vector<std::string> tokens;  // what the polls give after it
+    } steps[] = {
+        {"", {}},
+        {"@scr", {}},
+        {"een <En", {"@screen"}},
+        {"ter>", {}},
+        {" \"a\nb", {"keys 13"}},
+        {"c\" # open <F1> \"", {"typed 97 10 98 99"}},
+        {" still the comment\n", {}},
+        {"@attrs\n<F1>", {"@attrs"}},
+        {nullptr, {"keys 0 59", "end"}},
+    };
+    for (const auto& step : steps) {
+        if (step.written)
+            ASSERT_EQ(write(ends[1], step.written, std::strlen(step.written)), static_cast<ssize_t>(std::strlen(step.written)));
+        else
+            close(ends[1]);
+        EXPECT_EQ(polledTokens(source), step.tokens) << "after " << (step.written ? step.written : "the close");
+    }
+    EXPECT_EQ(source.line, 4);
+    std::fclose(stream);
+
+    ASSERT_EQ(pipe(ends), 0);
+    stream = fdopen(ends[0], "r");
+    source = scriptSourceOfFile(stream);
+    ASSERT_EQ(write(ends[1], "<Esc>\n\"ab", 4 + 5), 9);
+    close(ends[1]);
+    EXPECT_EQ(polledTokens(source), (std::vector<std::string>{"keys 27", "error at line 2: a quoted text has no closing quote"}));
+    std::fclose(stream);
 }
 
 // With --cp860 a text types the bytes that show as it, as typed keys do: "ã" is byte 84. The

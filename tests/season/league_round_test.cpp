@@ -84,7 +84,7 @@ TEST_F(LeagueRoundTest, WholeRoundOfComputerClubsIsPlayedRecordedAndShownHeadles
             EXPECT_EQ(game.coaches[team.coach].gamesCoached, 1) << "club " << t;
             placesTaken |= 1 << team.tablePosition;
             // wages after the turn; only the home club takes the gate
-            std::int32_t gate = playsAtHome(t) ? team.gateHistory[5].receipts : 0;
+            std::int32_t gate = playsAtHome(t, 1) ? team.gateHistory[5].receipts : 0;
             EXPECT_EQ(team.money, moneyBefore[t] - wages[t] + gate) << "club " << t;
         }
         EXPECT_EQ(placesTaken, 0x1FE) << "division " << d << " holds places 1..8 once each";

@@ -33,4 +33,36 @@ TEST_F(MatchDayTest, AClubPaysTheWagesOfItsSquadAfterItsTurn) {
     EXPECT_EQ(sumsOf(book, 6).wages, wageBill(6));
 }
 
+// The turn starts by cutting the cash back to the cap, for a human coach's office as for the
+// computer's turn; a club below it keeps what it has.
+TEST_F(MatchDayTest, TheTurnStartsWithTheMoneyCutBackToTheCap) {
+    struct Case {
+        bool human;
+        std::int32_t money;
+        std::int32_t kept;
+    };
+    for (const Case& c : {Case{false, 120000000, kMoneyCap}, Case{true, 150000000, kMoneyCap},
+                          Case{false, kMoneyCap - 1, kMoneyCap - 1}}) {
+        SetUp();
+        shrinkSquad(6, 13);  // a squad this small sells nobody
+        for (int k = 1; k <= 13; ++k) game.players[playerAt(6, k)].lockRounds = 10;  // nor talks salaries
+        game.teams[6].money = c.money;
+        game.coaches[game.teams[6].coach].human = c.human ? 1 : 0;
+        std::int32_t shown = 0;
+        if (c.human) {
+            onWait([&shown](long) {
+                if (shown == 0) shown = game.teams[6].money;
+            });
+        }
+        answerKeys({"<A-F3>"});  // the office is left with the strongest eleven
+        SquadBook book;
+        takeTurnAndPay(6, kLeagueDay, book);
+        EXPECT_EQ(game.teams[6].money, c.kept - wageBill(6)) << c.money;
+        if (c.human) {
+            EXPECT_EQ(shown, kMoneyCap) << "the office opens with the capped cash";
+        }
+        TearDown();
+    }
+}
+
 }  // namespace

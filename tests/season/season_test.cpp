@@ -310,4 +310,40 @@ TEST_F(SeasonWatchedOrNotTest, AComputerGameEndsTheSameWhetherSomebodyWatchesOrN
     EXPECT_TRUE(simulated.state == watched.state) << "the records differ";
 }
 
+// The seasons' lines of the game played in this process, as --simulate prints them.
+std::vector<std::string> watchedSeasonLines;
+void keepSeasonLine(int season) { watchedSeasonLines.push_back(seasonLine(season)); }
+
+// A seed is one game whether anybody watches or not: the same seed played with every screen
+// drawn (the title's flashing colours, the live matches, the tables), its two start-up answers
+// given as a person would and no human coach, crowns the same champions and cup winners with
+// the same top scorers as --simulate of that seed, which draws no screen at all.
+TEST_F(SeasonTest, AWatchedGameOfComputerClubsIsTheSimulationOfItsSeed) {
+    for (int seed : {1, 7}) {
+        SCOPED_TRACE(seed);
+        resetEverything();
+        int status = -1;
+        const std::string simulated = runCommand(bolaroBinary() + " --data " + sourceDir() + "/data --simulate 3 --seed " +
+                                                     std::to_string(seed) + " 2>/dev/null",
+                                                 &status);
+        ASSERT_EQ(status, 0);
+        std::vector<std::string> expected;
+        for (const std::string& line : splitLines(simulated))
+            if (line.rfind("season ", 0) == 0) expected.push_back(line + "\n");
+        ASSERT_EQ(expected.size(), 3u) << simulated;
+
+        setDataDirectory(sourceDir() + "/data");
+        answerKeys({"N", "<Enter>"});
+        int titleFlashes = 0;
+        onWait([&titleFlashes](long ms) { titleFlashes += ms == 100; });
+        watchedSeasonLines.clear();
+        setSeasonDecidedHook(keepSeasonLine);
+        randomSetFixedSeed(static_cast<std::uint64_t>(seed));
+        setSeasonLimit(3);
+        mainSequence();
+        EXPECT_GE(titleFlashes, 32) << "the title was drawn";
+        EXPECT_EQ(watchedSeasonLines, expected);
+    }
+}
+
 }  // namespace

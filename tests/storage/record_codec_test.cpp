@@ -3,7 +3,9 @@
 // derives.
 #include "storage/record_codec.h"
 
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "test_support.h"
@@ -58,14 +60,14 @@ const LayoutRow kTeamLayout[] = {
     {"standCount", 23, 4}, {"standLife", 27, 60}, {"bench", 87, 10}, {"substitutionsLeft", 97, 2},
     {"lastAttendance", 99, 4}, {"supporters", 103, 2}, {"gateHistory", 105, 130},
     {"squadCount", 235, 2}, {"squad", 237, 42}, {"lineupCount", 279, 2}, {"attack", 281, 2},
-    {"defence", 283, 2}, {"money", 285, 4}, {"tablePosition", 289, 2}, {"reserved", 291, 2},
+    {"defence", 283, 2}, {"money", 285, 4}, {"tablePosition", 289, 2}, {"reserved291", 291, 2},
     {"cupStatus", 293, 2}, {"cupGoalMinute", 295, 120}, {"firstLegGoals", 415, 2},
     {"wins", 417, 2}, {"draws", 419, 2}, {"defeats", 421, 2}, {"goalsFor", 423, 2},
     {"goalsAgainst", 425, 2}, {"points", 427, 2}, {"coach", 429, 2}, {"matchGoals", 431, 2},
-    {"reserved", 433, 12}, {"reserved", 445, 6}, {"seasonsInDivision", 451, 16},
+    {"reserved433", 433, 12}, {"reserved445", 445, 6}, {"seasonsInDivision", 451, 16},
     {"bestPosition", 467, 16}, {"championships", 483, 16}, {"cupOpponent", 499, 8},
     {"cupHistory", 507, 72}, {"roundGoalsFor", 579, 28}, {"roundGoalsAgainst", 607, 28},
-    {"form", 635, 5}, {"scorerTable", 640, 200}, {"reserved", 840, 13},
+    {"form", 635, 5}, {"scorerTable", 640, 200}, {"reserved840", 840, 13},
 };
 const LayoutRow kGateLayout[] = {
     {"opponentName", 0, 15}, {"matchKind", 15, 1}, {"spectators", 16, 4}, {"receipts", 20, 4},
@@ -77,11 +79,11 @@ const LayoutRow kPlayerLayout[] = {
     {"seasonGoals", 33, 2}, {"scorerRank", 35, 2}, {"finishing", 37, 6},
 };
 const LayoutRow kCoachLayout[] = {
-    {"name", 0, 17}, {"human", 17, 1}, {"gamesCoached", 18, 2}, {"merit", 20, 6}, {"reserved", 26, 1},
+    {"name", 0, 17}, {"human", 17, 1}, {"gamesCoached", 18, 2}, {"merit", 20, 6}, {"reserved26", 26, 1},
 };
 const LayoutRow kTransferLayout[] = {
     {"player", 0, 2}, {"strength", 2, 2}, {"fromTeam", 4, 15}, {"toTeam", 19, 15},
-    {"price", 34, 4}, {"reserved", 38, 6},
+    {"price", 34, 4}, {"reserved38", 38, 6},
 };
 const LayoutRow kHonourLayout[] = {{"teamName", 0, 256}, {"coach", 256, 2}};
 
@@ -105,113 +107,160 @@ TEST(RecordCodecTest, TheWalkOfFieldSizesGivesTheLayoutsOffsets) {
     expectLayout("HonourRecord", fieldsOfHonourRecord(), kHonourLayout, kHonourRecordBytes);
 }
 
-TEST(RecordCodecTest, TeamFieldsSitAtTheirOffsets) {
-    Team t{};
-    t.name.assign("FC Alcarva"_cp);
-    t.name.chars[13] = 'Z';  // a tail byte behind the text
-    t.nationality.assign("POR"_cp);
-    t.standCount = 7;
-    t.standLife[30] = 0x0102;
-    t.supporters = 45000;
-    t.gateHistory[5].receipts = 0x11223344;
-    t.squad[21] = 512;
-    t.money = -2;
-    t.reserved291[1] = 0xAB;
-    t.cupGoalMinute[120] = 1;
-    t.coach = 36;
-    t.reserved445[5] = 0xCD;
-    t.seasonsInDivision[4] = 3;
-    t.cupHistory[17] = 9;
-    t.form[1] = 'v';
-    t.scorerTable[100] = -1;
-    t.reserved840[12] = 0xEF;
-    Bytes b(kTeamBytes);
-    encodeTeam(t, b.data());
+// One field of a record set alone: where its bytes go is asked of the codec's own walk (the span
+// of the field of that name), so a case names no offset in the record, only the bytes expected
+// from a place inside the field.
+template <typename Record>
+struct FieldCase {
+    const char* field;                 // the field's name in the layout table
+    std::function<void(Record&)> set;  // puts a value into that field alone
+    int at;                            // where the expected bytes begin, from the field's start
+    Bytes expected;                    // the bytes found there
+};
 
-    EXPECT_EQ(b[0], 10);
-    EXPECT_EQ(b[1], 'F');
-    EXPECT_EQ(b[14], 'Z');
-    EXPECT_EQ(b[15], 3);
-    EXPECT_EQ(b[16], 'P');
-    EXPECT_EQ(b[23], 7);
-    EXPECT_EQ(b[85], 0x02);
-    EXPECT_EQ(b[86], 0x01);
-    EXPECT_EQ(b[103], 0xC8);
-    EXPECT_EQ(b[104], 0xAF);
-    EXPECT_EQ(b[229], 0x44);
-    EXPECT_EQ(b[232], 0x11);
-    EXPECT_EQ(b[277], 0x00);
-    EXPECT_EQ(b[278], 0x02);
-    for (int i = 285; i < 289; ++i) EXPECT_EQ(b[i], i == 285 ? 0xFE : 0xFF);
-    EXPECT_EQ(b[292], 0xAB);
-    EXPECT_EQ(b[414], 1);
-    EXPECT_EQ(b[429], 36);
-    EXPECT_EQ(b[450], 0xCD);
-    EXPECT_EQ(b[463], 3);
-    EXPECT_EQ(b[571], 9);
-    EXPECT_EQ(b[635], 'v');
-    EXPECT_EQ(b[838], 0xFF);
-    EXPECT_EQ(b[839], 0xFF);
-    EXPECT_EQ(b[852], 0xEF);
+// Each case's value lands inside its field's span, at the place it says, and no byte of the
+// image outside that span moves; every field of the table has a case, so two fields of one size
+// written in each other's place show.
+template <typename Record, int N>
+void expectFieldsInTheirSpans(const char* record, const RecordFields& walk, const LayoutRow (&table)[N],
+                              std::initializer_list<FieldCase<Record>> cases,
+                              void (*encode)(const Record&, std::uint8_t*)) {
+    for (const LayoutRow& row : table) {
+        bool covered = false;
+        for (const FieldCase<Record>& c : cases) covered = covered || std::string(c.field) == row.field;
+        EXPECT_TRUE(covered) << record << "." << row.field << " has no case";
+    }
+    const Record empty{};
+    Bytes before(static_cast<std::size_t>(walk.totalBytes));
+    encode(empty, before.data());
+    for (const FieldCase<Record>& c : cases) {
+        SCOPED_TRACE(testing::Message() << record << "." << c.field);
+        int index = 0;
+        while (index < N && std::string(table[index].field) != c.field) ++index;
+        ASSERT_LT(index, walk.count) << "no such field";
+        const FieldSpan span = walk.fields[index];
+        Record r{};
+        c.set(r);
+        Bytes after(before.size());
+        encode(r, after.data());
+        for (int i = 0; i < walk.totalBytes; ++i) {
+            const bool inside = i >= span.offset && i < span.offset + span.bytes;
+            if (!inside) {
+                EXPECT_EQ(after[i], before[i]) << "byte " << i << " outside the field moved";
+            }
+        }
+        ASSERT_LE(c.at + static_cast<int>(c.expected.size()), span.bytes);
+        const Bytes found(after.begin() + span.offset + c.at,
+                          after.begin() + span.offset + c.at + static_cast<int>(c.expected.size()));
+        EXPECT_EQ(found, c.expected);
+    }
 }
 
-TEST(RecordCodecTest, PlayerCoachTransferAndHonourFieldsSitAtTheirOffsets) {
-    Player p{};
-    p.nationality.assign("BRA"_cp);
-    p.strength = 50;
-    p.salary = 60000;
-    p.onPitch = 1;
-    p.position.assign("gr"_cp);
-    p.scorerRank = 99;
-    p.finishing = 5.0;
-    Bytes b(kPlayerBytes);
-    encodePlayer(p, b.data());
-    EXPECT_EQ(b[18], 'B');
-    EXPECT_EQ(b[21], 50);
-    EXPECT_EQ(b[23], 0x60);
-    EXPECT_EQ(b[24], 0xEA);
-    EXPECT_EQ(b[29], 1);
-    EXPECT_EQ(b[30], 2);
-    EXPECT_EQ(b[31], 'g');
-    EXPECT_EQ(b[35], 99);
-    EXPECT_EQ(b[37], 0x83);
-    EXPECT_EQ(b[42], 0x20);
-
-    Coach c{};
-    c.human = 1;
-    c.gamesCoached = -3;
-    c.merit = 1.0;
-    c.reserved26 = 0x5A;
-    Bytes cb(kCoachBytes);
-    encodeCoach(c, cb.data());
-    EXPECT_EQ(cb[17], 1);
-    EXPECT_EQ(cb[18], 0xFD);
-    EXPECT_EQ(cb[19], 0xFF);
-    EXPECT_EQ(cb[20], 0x81);
-    EXPECT_EQ(cb[26], 0x5A);
-
-    TransferRecord t{};
-    t.player = 300;
-    t.toTeam.assign("Sp. Terravel"_cp);
-    t.price = 64000;
-    Bytes tb(kTransferRecordBytes);
-    encodeTransferRecord(t, tb.data());
-    EXPECT_EQ(tb[0], 0x2C);
-    EXPECT_EQ(tb[1], 0x01);
-    EXPECT_EQ(tb[19], 12);
-    EXPECT_EQ(tb[20], 'S');
-    EXPECT_EQ(tb[34], 0x00);
-    EXPECT_EQ(tb[35], 0xFA);
-
-    HonourRecord h{};
-    h.teamName.assign("FC Brumelo"_cp);
-    h.coach = 17;
-    Bytes hb(kHonourRecordBytes);
-    encodeHonourRecord(h, hb.data());
-    EXPECT_EQ(hb[0], 10);
-    EXPECT_EQ(hb[10], 'o');
-    EXPECT_EQ(hb[256], 17);
-    EXPECT_EQ(hb[257], 0);
+TEST(RecordCodecTest, EachFieldsValueLandsInItsOwnSpan) {
+    expectFieldsInTheirSpans<Team>(
+        "Team", fieldsOfTeam(), kTeamLayout,
+        {
+            {"name", [](Team& t) { t.name.assign("FC Alcarva"_cp); }, 0, {10, 'F', 'C'}},
+            {"name", [](Team& t) { t.name.chars[13] = 'Z'; }, 14, {'Z'}},  // a tail byte behind the text
+            {"nationality", [](Team& t) { t.nationality.assign("POR"_cp); }, 0, {3, 'P', 'O', 'R'}},
+            {"foreColour", [](Team& t) { t.foreColour = 14; }, 0, {14, 0}},
+            {"backColour", [](Team& t) { t.backColour = -2; }, 0, {0xFE, 0xFF}},
+            {"standCount", [](Team& t) { t.standCount = 7; }, 0, {7, 0, 0, 0}},
+            {"standLife", [](Team& t) { t.standLife[30] = 0x0102; }, 58, {0x02, 0x01}},
+            {"bench", [](Team& t) { t.bench[5] = 0x0203; }, 8, {0x03, 0x02}},
+            {"substitutionsLeft", [](Team& t) { t.substitutionsLeft = 2; }, 0, {2, 0}},
+            {"lastAttendance", [](Team& t) { t.lastAttendance = 0x01020304; }, 0, {4, 3, 2, 1}},
+            {"supporters", [](Team& t) { t.supporters = 45000; }, 0, {0xC8, 0xAF}},
+            // the fifth gate's receipts: four gates of 26 bytes, then 20 bytes into the gate
+            {"gateHistory", [](Team& t) { t.gateHistory[5].receipts = 0x11223344; }, 124, {0x44, 0x33, 0x22, 0x11}},
+            {"squadCount", [](Team& t) { t.squadCount = 21; }, 0, {21, 0}},
+            {"squad", [](Team& t) { t.squad[21] = 512; }, 40, {0x00, 0x02}},
+            {"lineupCount", [](Team& t) { t.lineupCount = 11; }, 0, {11, 0}},
+            {"attack", [](Team& t) { t.attack = 301; }, 0, {0x2D, 0x01}},
+            {"defence", [](Team& t) { t.defence = 302; }, 0, {0x2E, 0x01}},
+            {"money", [](Team& t) { t.money = -2; }, 0, {0xFE, 0xFF, 0xFF, 0xFF}},
+            {"tablePosition", [](Team& t) { t.tablePosition = 8; }, 0, {8, 0}},
+            {"reserved291", [](Team& t) { t.reserved291[1] = 0xAB; }, 1, {0xAB}},
+            {"cupStatus", [](Team& t) { t.cupStatus = 3; }, 0, {3, 0}},
+            {"cupGoalMinute", [](Team& t) { t.cupGoalMinute[120] = 1; }, 119, {1}},
+            // the match counters, each a value of its own, so two of them swapped show
+            {"firstLegGoals", [](Team& t) { t.firstLegGoals = 41; }, 0, {41, 0}},
+            {"wins", [](Team& t) { t.wins = 42; }, 0, {42, 0}},
+            {"draws", [](Team& t) { t.draws = 43; }, 0, {43, 0}},
+            {"defeats", [](Team& t) { t.defeats = 44; }, 0, {44, 0}},
+            {"goalsFor", [](Team& t) { t.goalsFor = 45; }, 0, {45, 0}},
+            {"goalsAgainst", [](Team& t) { t.goalsAgainst = 46; }, 0, {46, 0}},
+            {"points", [](Team& t) { t.points = 47; }, 0, {47, 0}},
+            {"coach", [](Team& t) { t.coach = 36; }, 0, {36, 0}},
+            {"matchGoals", [](Team& t) { t.matchGoals = 48; }, 0, {48, 0}},
+            {"reserved433", [](Team& t) { t.reserved433[11] = 0x77; }, 11, {0x77}},
+            {"reserved445", [](Team& t) { t.reserved445[5] = 0xCD; }, 5, {0xCD}},
+            {"seasonsInDivision", [](Team& t) { t.seasonsInDivision[4] = 3; }, 12, {3, 0, 0, 0}},
+            {"bestPosition", [](Team& t) { t.bestPosition[2] = 5; }, 4, {5, 0, 0, 0}},
+            {"championships", [](Team& t) { t.championships[1] = 6; }, 0, {6, 0, 0, 0}},
+            {"cupOpponent", [](Team& t) { t.cupOpponent[4] = 31; }, 6, {31, 0}},
+            {"cupHistory", [](Team& t) { t.cupHistory[17] = 9; }, 64, {9, 0, 0, 0}},
+            {"roundGoalsFor", [](Team& t) { t.roundGoalsFor[14] = 7; }, 26, {7, 0}},
+            {"roundGoalsAgainst", [](Team& t) { t.roundGoalsAgainst[1] = 4; }, 0, {4, 0}},
+            {"form", [](Team& t) { t.form[1] = 'v'; }, 0, {'v'}},
+            {"scorerTable", [](Team& t) { t.scorerTable[100] = -1; }, 198, {0xFF, 0xFF}},
+            {"reserved840", [](Team& t) { t.reserved840[12] = 0xEF; }, 12, {0xEF}},
+        },
+        encodeTeam);
+    expectFieldsInTheirSpans<GateRecord>(
+        "GateRecord", fieldsOfGateRecord(), kGateLayout,
+        {
+            {"opponentName", [](GateRecord& g) { g.opponentName.assign("Lua"_cp); }, 0, {3, 'L', 'u', 'a'}},
+            {"matchKind", [](GateRecord& g) { g.matchKind = 'L'; }, 0, {'L'}},
+            {"spectators", [](GateRecord& g) { g.spectators = 70000; }, 0, {0x70, 0x11, 0x01, 0x00}},
+            {"receipts", [](GateRecord& g) { g.receipts = 70001; }, 0, {0x71, 0x11, 0x01, 0x00}},
+            {"ticketPrice", [](GateRecord& g) { g.ticketPrice = -1; }, 0, {0xFF, 0xFF}},
+        },
+        encodeGateRecord);
+    expectFieldsInTheirSpans<Player>(
+        "Player", fieldsOfPlayer(), kPlayerLayout,
+        {
+            {"name", [](Player& p) { p.name.assign("Abel"_cp); }, 0, {4, 'A', 'b'}},
+            {"nationality", [](Player& p) { p.nationality.assign("BRA"_cp); }, 0, {3, 'B', 'R', 'A'}},
+            {"strength", [](Player& p) { p.strength = 50; }, 0, {50, 0}},
+            {"salary", [](Player& p) { p.salary = 60000; }, 0, {0x60, 0xEA}},
+            {"holdCount", [](Player& p) { p.holdCount = 2; }, 0, {2, 0}},
+            {"lockRounds", [](Player& p) { p.lockRounds = 10; }, 0, {10, 0}},
+            {"onPitch", [](Player& p) { p.onPitch = 1; }, 0, {1}},
+            {"position", [](Player& p) { p.position.assign("gr"_cp); }, 0, {2, 'g', 'r'}},
+            {"seasonGoals", [](Player& p) { p.seasonGoals = 12; }, 0, {12, 0}},
+            {"scorerRank", [](Player& p) { p.scorerRank = 99; }, 0, {99, 0}},
+            {"finishing", [](Player& p) { p.finishing = 5.0; }, 0, {0x83, 0, 0, 0, 0, 0x20}},
+        },
+        encodePlayer);
+    expectFieldsInTheirSpans<Coach>(
+        "Coach", fieldsOfCoach(), kCoachLayout,
+        {
+            {"name", [](Coach& c) { c.name.assign("Mister"_cp); }, 0, {6, 'M'}},
+            {"human", [](Coach& c) { c.human = 1; }, 0, {1}},
+            {"gamesCoached", [](Coach& c) { c.gamesCoached = -3; }, 0, {0xFD, 0xFF}},
+            {"merit", [](Coach& c) { c.merit = 1.0; }, 0, {0x81, 0, 0, 0, 0, 0}},
+            {"reserved26", [](Coach& c) { c.reserved26 = 0x5A; }, 0, {0x5A}},
+        },
+        encodeCoach);
+    expectFieldsInTheirSpans<TransferRecord>(
+        "TransferRecord", fieldsOfTransferRecord(), kTransferLayout,
+        {
+            {"player", [](TransferRecord& t) { t.player = 300; }, 0, {0x2C, 0x01}},
+            {"strength", [](TransferRecord& t) { t.strength = 33; }, 0, {33, 0}},
+            {"fromTeam", [](TransferRecord& t) { t.fromTeam.assign("Ribamar"_cp); }, 0, {7, 'R'}},
+            {"toTeam", [](TransferRecord& t) { t.toTeam.assign("Sp. Terravel"_cp); }, 0, {12, 'S', 'p'}},
+            {"price", [](TransferRecord& t) { t.price = 64000; }, 0, {0x00, 0xFA, 0x00, 0x00}},
+            {"reserved38", [](TransferRecord& t) { t.reserved38[5] = 0x99; }, 5, {0x99}},
+        },
+        encodeTransferRecord);
+    expectFieldsInTheirSpans<HonourRecord>(
+        "HonourRecord", fieldsOfHonourRecord(), kHonourLayout,
+        {
+            {"teamName", [](HonourRecord& h) { h.teamName.assign("FC Brumelo"_cp); }, 9, {'l', 'o', 0}},
+            {"coach", [](HonourRecord& h) { h.coach = 17; }, 0, {17, 0}},
+        },
+        encodeHonourRecord);
 }
 
 TEST(RecordCodecTest, DecodingReadsSignedAndUnsignedFieldsAsTheirTypes) {

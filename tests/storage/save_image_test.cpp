@@ -40,7 +40,7 @@ TEST_F(SaveImageTest, EachRecordCarriesItsSlicesAtTheirOffsets) {
     EXPECT_EQ(decodeInt16(recordAt(image, 41, 289)), game.scorerList[1]);
     EXPECT_EQ(decodeInt16(recordAt(image, 60, 289)), game.scorerList[20]);
     EXPECT_EQ(decodeInt16(recordAt(image, 61, 289)), game.cupDraw[1]);
-    EXPECT_EQ(decodeInt16(recordAt(image, 92, 289)), game.cupDraw[32]);
+    EXPECT_EQ(decodeInt16(recordAt(image, 68, 289)), 25);  // the eighth and last club of the draw
     EXPECT_EQ(decodeReal48(recordAt(image, 41, 1088)), 1.375);
 
     struct Slice {
@@ -132,6 +132,35 @@ TEST_F(SaveImageTest, EveryKindOfDamageIsRefused) {
              for (int c = 1; c <= 6; ++c) s.coaches[c].human = 1;
          },
          "more human coaches"},
+        // What relates fields to each other: the draw of round 7 holds clubs 32..25, in the cup.
+        {"table place 32767", [](GameState& s) { s.teams[20].tablePosition = 32767; }, "table places"},
+        {"two clubs in first place", [](GameState& s) { s.teams[2].tablePosition = s.teams[1].tablePosition; },
+         "table places"},
+        {"cup status 3", [](GameState& s) { s.teams[30].cupStatus = 3; }, "cup status"},
+        {"a club twice in the draw", [](GameState& s) {
+             s.cupDraw[3] = 32;
+             s.teams[30].cupStatus = 0;
+         },
+         "twice"},
+        {"a draw all empty with clubs in the cup", [](GameState& s) {
+             for (int k = 1; k <= 32; ++k) s.cupDraw[k] = 0;
+         },
+         "does not hold the clubs in the cup"},
+        {"a club in the cup outside the draw", [](GameState& s) { s.teams[1].cupStatus = 1; },
+         "does not hold the clubs in the cup"},
+        {"a drawn club out of the cup", [](GameState& s) { s.teams[28].cupStatus = 0; },
+         "does not hold the clubs in the cup"},
+        {"a drawn club without an opponent", [](GameState& s) {
+             s.cupDraw[8] = 0;
+             s.teams[25].cupStatus = 0;
+         },
+         "no opponent"},
+        {"a fifth tie in the quarter-finals", [](GameState& s) {
+             s.cupDraw[9] = 1;
+             s.cupDraw[10] = 2;
+             s.teams[1].cupStatus = s.teams[2].cupStatus = 1;
+         },
+         "more ties than its round"},
     };
     for (const Damage& damage : damages) {
         auto damaged = std::make_unique<GameState>(game);
@@ -160,7 +189,15 @@ TEST_F(SaveImageTest, AGameOfAnotherFaithfulCopyLoadsAsItStands) {
              s.teams[17].points = 2;
          }},
         {"strength 51", [](GameState& s) { s.players[77].strength = 51; }},
-        {"two clubs in first place", [](GameState& s) { s.teams[2].tablePosition = s.teams[1].tablePosition; }},
+        {"round 1 before its draw", [](GameState& s) {
+             s.currentRound = 1;
+             for (int k = 1; k <= 32; ++k) s.cupDraw[k] = 0;
+             for (int t = 1; t <= kTeamCount; ++t) s.teams[t].cupStatus = 1;
+         }},
+        {"a cup nobody is in", [](GameState& s) {
+             for (int k = 1; k <= 32; ++k) s.cupDraw[k] = 0;
+             for (int t = 1; t <= kTeamCount; ++t) s.teams[t].cupStatus = 0;
+         }},
         {"a stand of 90 rounds", [](GameState& s) { s.teams[5].standLife[s.teams[5].standCount] = 90; }},
     };
     for (const Damage& other : others) {

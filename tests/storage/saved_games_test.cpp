@@ -42,9 +42,12 @@ void writeBytes(const fs::path& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The files of the directory but the history books written beside the saves, which
+// tests/history/ looks at.
 std::set<std::string> filesIn(const fs::path& dir) {
     std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() != ".his") names.insert(entry.path().filename().string());
     return names;
 }
 

@@ -14,7 +14,11 @@ inline void build() {
     sample_league::build();
     game.currentRound = 7;
     game.economyFactor = 1.375;
-    for (int k = 1; k <= 32; ++k) game.cupDraw[k] = static_cast<std::int16_t>(33 - k);
+    // Round 7 comes before the quarter-finals: four ties of the last eight clubs, still in the cup.
+    for (int k = 1; k <= 8; ++k) {
+        game.cupDraw[k] = static_cast<std::int16_t>(33 - k);
+        game.teams[33 - k].cupStatus = 1;
+    }
     for (int k = 1; k <= 20; ++k) game.scorerList[k] = static_cast<std::int16_t>(k * 25);
     for (int c = 1; c <= kCoachCount; ++c) {
         sample_league::setAscii(game.coaches[c].name, "Coach " + std::to_string(c));

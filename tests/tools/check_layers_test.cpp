@@ -1,5 +1,6 @@
-// The layer check of tools/check_layers.py: the game's own sources pass it, and a small tree
-// with one fault of each kind fails it, each fault named by file and line.
+// The layer check of tools/check_layers.py: the game's own sources pass it (their includes and
+// their headers' "called by / calls" lines), and a small tree with one fault of each kind fails
+// it, each fault named by file and line.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,6 +64,40 @@ TEST_F(PlantedTree, EachFaultIsNamedByFileAndLine) {
     EXPECT_EQ(out.find("main.cpp"), std::string::npos) << out;
     EXPECT_EQ(out.find("<vector>"), std::string::npos) << out;
     EXPECT_EQ(out.find("platform/host.cpp:1"), std::string::npos) << out;
+}
+
+// A header's "Called by ...; calls ..." lines are held against the includes: a named caller that
+// includes nothing of it and a named callee it does not include are each named by file and line,
+// whether the comment names a module, a folder or a piece by its name in the prose.
+TEST_F(PlantedTree, HeaderLinesThatDriftedFromTheIncludesAreNamed) {
+    plant("match/fixtures.h",
+          "// Who meets whom. Called by the live screen and\n"
+          "// the office; calls core/ only.\n#pragma once\n");
+    plant("match/fixtures.cpp", "#include \"match/fixtures.h\"\n");  // core/ is not included
+    plant("match/live.h", "// The live screen. Called by main; calls the fixtures and screen/text.\n#pragma once\n");
+    plant("match/live.cpp", "#include \"match/live.h\"\n#include \"match/fixtures.h\"\n#include \"screen/text.h\"\n");
+    plant("screen/text.h", "// Writing. Called by every screen; calls nothing.\n#pragma once\n");
+    plant("office/office.h", "// The office. Called by main; calls the OS (a name the check does not know).\n#pragma once\n");
+    plant("office/office.cpp", "#include \"office/office.h\"\n");  // the office never asks the fixtures
+    plant("core/rules.h", "// Rules. Called by match/; calls nothing.\n#pragma once\n");  // match/ does not include it
+    plant("main.cpp", "#include \"match/live.h\"\n#include \"office/office.h\"\n");
+    int status = -1;
+    std::string out = checkLayers(root.string(), status);
+    EXPECT_EQ(status, 1) << out;
+    const std::string r = root.string();
+    EXPECT_EQ(out, r + "/core/rules.h:1: says it is called by \"match/\", but match/ includes nothing of core/rules\n" + r +
+                       "/match/fixtures.h:2: says it is called by \"the office\", but office/office includes nothing of "
+                       "match/fixtures\n" +
+                       r + "/match/fixtures.h:2: says it calls \"core/\", but match/fixtures.h and match/fixtures.cpp include "
+                           "nothing of core/\n" +
+                       "check_layers: 3 fault(s) in " + r + "\n");
+
+    // Put right, the same tree passes.
+    plant("match/fixtures.h", "// Who meets whom. Called by the live screen; calls core/ only.\n#pragma once\n");
+    plant("match/fixtures.cpp", "#include \"match/fixtures.h\"\n#include \"core/rules.h\"\n");
+    out = checkLayers(root.string(), status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out, "");
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ const kToOffice = ['"N"', '"A"', '"n"', '"a"', "<Enter>", "<Enter>", ...Array(12
 // ----- the terminal game, headless
 
 // The dumps of the native game on a script, in a directory of its own (where it saves).
-function nativeRun(tokens, { dir = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-native-")), traceWaits = 0 } = {}) {
-  const args = ["--data", dataDir, "--seed", String(kSeed), "--script", "-"];
+function nativeRun(tokens, { dir = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-native-")), traceWaits = 0,
+                            data = dataDir } = {}) {
+  const args = ["--data", data, "--seed", String(kSeed), "--script", "-"];
   if (traceWaits) args.push("--trace-waits", String(traceWaits));
   const out = execFileSync(nativeBinary, args, { cwd: dir, input: tokens.join("\n") + "\n", encoding: "utf8" });
   const lines = out.split("\n");
@@ -56,7 +57,8 @@ function findChromium() {
   throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM=path");
 }
 
-const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                 ".css": "text/css" };
 let server, origin, browser;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-web-test-"));
 
@@ -238,6 +240,11 @@ async function download(page, name, dir) {
   await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: dir });
   await page.select("#saves", name);
   await page.click("#download");
+  return downloaded(dir, name);
+}
+
+// A file the page downloads into dir, once it is there.
+async function downloaded(dir, name) {
   const file = path.join(dir, name);
   for (let i = 0; i < 200 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 25));
   assert.ok(fs.existsSync(file), `${name} was not downloaded: ${fs.readdirSync(dir)}`);
@@ -326,5 +333,235 @@ test("a page option the game refuses is said under the screen", async () => {
   const page = await openGame("speed=0");
   await page.waitForFunction(() => document.getElementById("message").textContent.includes("(status 2)"));
   assert.match(await page.$eval("#message", (e) => e.textContent), /^--speed .*The game has ended \(status 2\)/);
+  await page.browserContext().close();
+});
+
+// ----- the reader mode
+
+// The reader's rule, written again from its description (src/platform/changed_lines.h) to hold
+// the game's own against: the rows whose text changed, frames and runs of blanks dropped, the
+// focus row last after "→" when it changed, the focus moved or anything else is said.
+function readerRow(row) {
+  return [...row].map((ch) => (ch >= "\u2500" && ch <= "\u259f") || ch === "\u00a0" ? " " : ch).join("")
+    .replace(/ +/g, " ").trim();
+}
+
+function expectedLines(before, beforeFocus, now, nowFocus) {
+  const rows = now.split("\n"), old = before?.split("\n");
+  const focusRow = nowFocus >= 0 ? Math.floor(nowFocus / 80) : -1;
+  let focusChanged = nowFocus !== beforeFocus || !before, focusText = "";
+  const lines = [];
+  rows.forEach((row, y) => {
+    const text = readerRow(row), changed = !before || text !== readerRow(old[y]);
+    if (y === focusRow) { focusChanged ||= changed; focusText = text; return; }
+    if (changed && text) lines.push(text);
+  });
+  if (lines.length) focusChanged = true;
+  if (focusRow >= 0 && focusChanged) lines.push(focusText ? "→ " + focusText : "→");
+  return lines;
+}
+
+// The cell (row * 80 + column) of the page's cursor, -1 while it is hidden.
+const cursorCell = (page) => page.$eval("#screen", (screen) => {
+  let row = 0;
+  for (const element of screen.children) {
+    let column = 0;
+    for (const span of element.children) {
+      if (span.classList.contains("c")) return row * 80 + column;
+      column += [...span.textContent].length;
+    }
+    ++row;
+  }
+  return -1;
+});
+
+// From now on every batch the live region receives, in order: its kind and its lines.
+const noteBatches = (page) => page.$eval("#reader-log", (log) => {
+  window.batches = [];
+  new MutationObserver((records) => {
+    for (const r of records) for (const b of r.addedNodes)
+      window.batches.push({ kind: b.className, lines: [...b.children].map((p) => p.textContent) });
+  }).observe(log, { childList: true });
+});
+const takeBatches = (page) => page.evaluate(() => window.batches.splice(0));
+
+test("?reader: the live region says the terminal's changed rows after each key, a match day only at its goals, half time and full time", async () => {
+  const steps = ["", ...kToOffice];  // the title, then each key up to the office
+  const native = nativeRun(steps.flatMap((t) => (t ? [t, "@screen @attrs"] : ["@screen @attrs"])));
+  const page = await openGame(`${kFast}&reader`);
+  await page.waitForSelector("#reader-log");
+  await noteBatches(page);
+  assert.equal(await page.$eval("#screen", (e) => e.getAttribute("aria-hidden")), "true");
+  assert.equal(await page.$eval("#reader", (e) => e.checked), true);
+  assert.equal(await page.$eval("#reader-log", (e) => `${e.getAttribute("role")} ${e.getAttribute("aria-live")}`), "log polite");
+
+  let before = null, beforeFocus = -1;
+  for (let k = 0; k < steps.length; ++k) {
+    if (steps[k]) await press(page, steps[k]);
+    await untilAsked(page);
+    const now = nativeScreen(native, k + 1).text, focus = await cursorCell(page);
+    const lines = expectedLines(before, beforeFocus, now, focus);
+    const batches = await takeBatches(page);
+    assert.deepEqual(batches, lines.length ? [{ kind: "rows", lines }] : [], `after ${k} keys (${steps[k] || "the title"})`);
+    before = now;
+    beforeFocus = focus;
+  }
+  const office = nativeScreen(native, steps.length).text;
+  assert.ok(office.includes("TACTICAS"), office);
+  const f3 = await page.$eval("#keys button[data-key=F3]", (b) => b.getAttribute("aria-label"));
+  assert.equal(f3, "F3, 4-4-2");
+
+  // The match day: F3, an auction passed by, the live matches to half time; Esc, the second half.
+  await pressAll(page, ["<F3>", "<Enter>"]);
+  await untilAsked(page);
+  await press(page, "<Esc>");
+  await untilAsked(page);
+  const day = (await takeBatches(page)).slice(1);  // after the auction's rows
+  const goal = /^(\d+)' GOLO (.+): (.+) (\d+), (.+) (\d+)$/;
+  const halfTime = day.findIndex((b) => b.lines[0] === "INTERVALO");
+  const fullTime = day.findIndex((b) => b.lines[0] === "FIM DO JOGO");
+  assert.ok(halfTime > 0 && fullTime > halfTime, JSON.stringify(day.map((b) => b.lines[0])));
+  assert.deepEqual(day.map((b) => b.kind),
+                   [...Array(halfTime).fill("news"), "news", "rows", ...Array(fullTime - halfTime - 2).fill("news"), "news", "rows"]);
+  assert.ok(day[halfTime + 1].lines.includes("JOGADORES EM CAMPO JOGADORES NO BANCO"), day[halfTime + 1].lines.join("\n"));
+  // (the goals of one minute come in one batch)
+  const goals = day.filter((b, i) => b.kind === "news" && i !== halfTime && i !== fullTime).flatMap((b) => b.lines);
+  for (const g of goals) assert.match(g, goal);
+  assert.equal(day[fullTime].lines.length, 17);
+  const scored = day[fullTime].lines.slice(1).map((l) => /^.+ (\d+), .+ (\d+)$/.exec(l)).reduce((n, m) => n + Number(m[1]) + Number(m[2]), 0);
+  assert.equal(goals.length, scored, "one announcement a goal");
+  // The scores said at each goal add up to the results said at full time.
+  const last = {};
+  for (const g of goals) { const m = goal.exec(g); last[m[3]] = Number(m[4]); last[m[5]] = Number(m[6]); }
+  for (const line of day[fullTime].lines.slice(1)) {
+    const m = /^(.+) (\d+), (.+) (\d+)$/.exec(line);
+    assert.equal(last[m[1]] ?? 0, Number(m[2]), line);
+    assert.equal(last[m[3]] ?? 0, Number(m[4]), line);
+  }
+
+  // The box turns the mode off: the grid is read again and nothing more is said.
+  await page.click("#reader");
+  assert.equal(await page.$eval("#screen", (e) => e.hasAttribute("aria-hidden")), false);
+  await page.browserContext().close();
+});
+
+test("without ?reader the grid is read as before and the live region stays empty", async () => {
+  const page = await openGame();
+  await pressAll(page, ['"N"']);
+  await untilAsked(page);
+  assert.equal(await page.$eval("#screen", (e) => e.hasAttribute("aria-hidden")), false);
+  assert.equal(await page.$eval("#reader-log", (e) => e.children.length), 0);
+  await page.browserContext().close();
+});
+
+// The shipped league as the terminal game exports it, club 29's row of clubs.csv (Ana's club at
+// this seed) changed to row, and what --import-league then says and writes.
+function nativeImport(row) {
+  const dir = fs.mkdtempSync(path.join(scratch, "league-"));
+  fs.mkdirSync(path.join(dir, "csv"));
+  fs.mkdirSync(path.join(dir, "out"));
+  execFileSync(nativeBinary, ["--data", dataDir, "--export-league", path.join(dir, "csv")]);
+  const clubs = path.join(dir, "csv", "clubs.csv");
+  fs.writeFileSync(clubs, fs.readFileSync(clubs, "utf8").replace(/^29,4,[^\r]*/m, row));
+  let out = "";
+  try {
+    execFileSync(nativeBinary, ["--import-league", path.join(dir, "csv"), "--data", path.join(dir, "out")],
+                 { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  } catch (error) { out = error.stdout; }
+  return { problems: out.split("\n").filter((l) => l).map((l) => l.slice(l.indexOf("clubs.csv"))), data: path.join(dir, "out") };
+}
+
+// The league editor's panel opened on a club, once the game is up.
+async function openLeagueEditor(page, club) {
+  await untilAsked(page);
+  await page.waitForSelector(".le-club");
+  await page.$eval(".le-panel", (panel) => { panel.open = true; });
+  await page.click(`.le-club[data-club="${club}"]`);
+}
+
+// Types text into the editor's field as a person does: the old text selected, the new typed.
+async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(text);
+}
+
+test("the league editor: a bad cell gives the import's message and blocks play; a renamed club is in the first office", async () => {
+  const page = await openGame();
+  await openLeagueEditor(page, 29);
+  const name = 'input[aria-label="club name"]';
+  assert.equal(await page.$eval(name, (e) => e.value), "Quarvense SC");
+  assert.equal(await page.$eval(".le-play", (e) => e.disabled), false);
+
+  await typeInto(page, name, "Águias de São João");
+  await page.waitForFunction(() => document.querySelector(".le-play").disabled, { polling: 20 });
+  const tooLong = nativeImport("29,4,Águias de São João,POR,14,6");
+  assert.deepEqual(tooLong.problems, ["clubs.csv:30:3: the club name has 18 characters, more than the 14 the game keeps"]);
+  assert.equal(await page.$eval(`${name} + .le-problem`, (e) => e.textContent), tooLong.problems[0].replace(/^[^ ]* /, ""));
+  assert.equal(await page.$eval(name, (e) => e.getAttribute("aria-invalid")), "true");
+  assert.deepEqual(await page.$$eval(".le-problems li", (items) => items.map((e) => e.textContent)), tooLong.problems);
+  assert.ok(await page.$eval('.le-club[data-club="29"]', (e) => e.classList.contains("le-bad")));
+
+  // Put right: the preview shows the name through the game's code page, in the club's colours.
+  await typeInto(page, name, "Águias S. João");
+  await page.waitForFunction(() => !document.querySelector(".le-play").disabled, { polling: 20 });
+  assert.equal(await page.$eval(".le-club-preview .le-preview", (e) => e.textContent), "åguias S. Joäo");
+  assert.equal(await page.$eval(".le-club-preview .le-preview", (e) => e.className), "le-preview f14 b6");
+
+  // Play: the page starts again on the league kept in the browser, and a new game's first
+  // office is the terminal game's on the same league imported.
+  await Promise.all([page.waitForNavigation(), page.click(".le-play")]);
+  assert.match(page.url(), /[?&]league(&|$)/);
+  const native = nativeRun([...kToOffice, "@screen @attrs"], { data: nativeImport("29,4,Águias S. João,POR,14,6").data });
+  await pressAll(page, kToOffice);
+  const office = await shown(page);
+  assert.equal(office.text.split("\n")[1], "║ G Sebastiao Bacelo     14  1300       0     ║║ åguias S. Joäo           POR ║ ");
+  assert.deepEqual(office, nativeScreen(native, 1));
+  // The edited league is kept: the editor shows it again after the reload.
+  await openLeagueEditor(page, 29);
+  assert.equal(await page.$eval(name, (e) => e.value), "Águias S. João");
+  await page.browserContext().close();
+});
+
+test("the league editor downloads the terminal's files, CSV in a zip or .blr, and uploads take them back", async () => {
+  const page = await openGame();
+  await openLeagueEditor(page, 29);
+  await typeInto(page, 'input[aria-label="club name"]', "Águias S. João");
+  await page.waitForFunction(() => !document.querySelector(".le-play").disabled, { polling: 20 });
+  const native = nativeImport("29,4,Águias S. João,POR,14,6");
+  const nativeCsv = path.join(native.data, "..", "csv");
+
+  const downloads = fs.mkdtempSync(path.join(scratch, "league-downloads-"));
+  await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: downloads });
+  await page.click(".le-zip");
+  await downloaded(downloads, "bolaro-league.zip");
+  const unzipped = fs.mkdtempSync(path.join(scratch, "league-unzipped-"));
+  execFileSync("python3", ["-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+                           path.join(downloads, "bolaro-league.zip"), unzipped]);
+  assert.deepEqual(fs.readdirSync(unzipped).sort(), ["clubs.csv", "coaches.csv", "players.csv"]);
+  for (const name of ["clubs.csv", "players.csv", "coaches.csv"])
+    assert.ok(fs.readFileSync(path.join(unzipped, name)).equals(fs.readFileSync(path.join(nativeCsv, name))), name);
+  await page.click(".le-blr");
+  for (const name of ["equipas.blr", "treinad.blr"])
+    assert.ok((await downloaded(downloads, name)).equals(fs.readFileSync(path.join(native.data, name))), name);
+
+  // Back to the shipped league, then the .blr pair uploaded: club 29 is renamed again.
+  await page.click(".le-shipped");
+  assert.equal(await page.$eval('.le-club[data-club="29"]', (e) => e.textContent.trim()), "Quarvense SC");
+  await (await page.$(".le-upload")).uploadFile(path.join(native.data, "equipas.blr"), path.join(native.data, "treinad.blr"));
+  await page.waitForFunction(() => document.querySelector('.le-club[data-club="29"]').textContent.trim() === "åguias S. Joäo",
+                             { polling: 20 });
+  // The three CSV files of a spreadsheet, club 1 renamed and one bad cell: refused with its problem.
+  fs.writeFileSync(path.join(unzipped, "clubs.csv"),
+                   fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace("1,1,FC Alcarva,POR,15,4", "1,1,\"Alcarva, FC\",POR,16,4"));
+  await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
+  await page.waitForFunction(() => document.querySelector(".le-message").textContent.includes("was not taken"), { polling: 20 });
+  assert.deepEqual(await page.$$eval(".le-problems li", (items) => items.map((e) => e.textContent)),
+                   ["clubs.csv:2:5: the text colour 16 is outside 0..15"]);
+  assert.equal(await page.$eval('.le-club[data-club="1"]', (e) => e.textContent.trim()), "FC Alcarva");
+  fs.writeFileSync(path.join(unzipped, "clubs.csv"), fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace(",16,4", ",15,4"));
+  await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
+  await page.waitForFunction(() => document.querySelector('.le-club[data-club="1"]').textContent.trim() === "Alcarva, FC", { polling: 20 });
+  assert.equal(await page.$eval(".le-problems", (e) => e.textContent), "");
   await page.browserContext().close();
 });

@@ -1,6 +1,6 @@
 // The title screen: the Bolaro logo traced outline by outline on blue, flashed in random
 // colours, then framed by red bands with the start-up dialogue's black line below.
-#include "screen/title.h"
+#include "storage/title.h"
 
 #include <cstdint>
 #include <iterator>
@@ -121,7 +121,7 @@ void writeWholeLogo() {
 void flashLogo() {
     for (int pass = 1; pass <= 2; ++pass) {
         for (int step = 1; step <= 16; ++step) {
-            consoleSetTextColour(step == 16 ? 15 : randomInt(16));
+            consoleSetTextColour(step == 16 ? 15 : decorationRandomInt(16));
             delayMs(100);
             writeWholeLogo();
         }

@@ -1,5 +1,5 @@
 // The help panel's pages of command keys and the sale prompts.
-#include "office/tactics.h"
+#include "office/help_panel.h"
 
 #include <cstdint>
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kItemsPerPage = 10;
 constexpr std::int32_t kHighestAskingPrice = 10000000;
-constexpr std::int32_t kPriceStep = 1000;  // transfer prices are whole thousands
 
 // A page of the help panel: item k is the command of the key the key table puts at row k of the
 // page.
@@ -24,11 +23,11 @@ struct HelpPage {
     TextView items[kItemsPerPage];  // the command texts; an empty text is no item
 };
 
+// The first page lists the formations, F1..F10, by the names core/formations gives them.
+constexpr int kFormationPage = 1;
+
 const HelpPage kHelpPages[kHelpPageCount] = {
-    {kRolePanel,
-     " TACTICAS"_pt,
-     {" F1 3-4-3"_pt, " F2 4-3-3"_pt, " F3 4-4-2"_pt, " F4 4-5-1"_pt, " F5 5-2-3"_pt, " F6 5-3-2"_pt, " F7 5-4-1"_pt,
-      " F8 5-5-0"_pt, " F9 6-3-1"_pt, "F10 6-4-0"_pt}},
+    {kRolePanel, " TACTICAS"_pt, {}},
     {kRoleHighlight,
      " CAMPEONATO "_pt,
      {" Shift+F1 Calendário"_pt, " Shift+F2 Resultados"_pt, " Shift+F3 Palmarés"_pt, " Shift+F4 Marcadores"_pt,
@@ -37,7 +36,7 @@ const HelpPage kHelpPages[kHelpPageCount] = {
     {kRoleFinance,
      " FINANÇAS"_pt,
      {" Ctrl+F1 Vender"_pt, " Ctrl+F2 Ordenados"_pt, " Ctrl+F3 Prémios"_pt, " Ctrl+F4 Transferências"_pt,
-      " Ctrl+F5 Receitas"_pt, {}, {}, {}, {}, {}}},
+      " Ctrl+F5 Receitas"_pt, " Ctrl+F6 História"_pt, {}, {}, {}, {}}},
     {kRoleMisc,
      " DIVERSOS"_pt,
      {" Alt+F1 Gravar"_pt, " Alt+F2 Estádio"_pt, " Alt+F3 Seleccionar melhores"_pt, " Alt+F4 Treinadores"_pt, {}, {},
@@ -45,6 +44,15 @@ const HelpPage kHelpPages[kHelpPageCount] = {
 };
 
 void setHelpWindow() { setWindow(49, 8, 78, 19); }
+
+// The key right-aligned in three columns, a blank and the formation's name: " F1 3-4-3".
+void writeFormationItem(int k) {
+    if (k < 10) writeText(" "_cp);
+    writeChar('F');  // a key's name, the same in every language
+    writeNumber(k);
+    writeText(" "_cp);
+    writeText(kFormations[k - 1].name);
+}
 
 void showCommandPage(int page) {
     const HelpPage& help = kHelpPages[page - 1];
@@ -57,8 +65,10 @@ void showCommandPage(int page) {
     for (int k = 1; k <= kItemsPerPage; ++k) {
         const TextView text = help.items[k - 1];
         const KeyRow* key = keyAtHelp(page, k);
-        const bool shown = text.length > 0 && key != nullptr && office.commandEnabled[key->officeSlot] == 1;
-        if (shown) writeText(translate(text));
+        const bool item = page == kFormationPage || text.length > 0;
+        const bool shown = item && key != nullptr && office.commandEnabled[key->officeSlot] == 1;
+        if (shown && page == kFormationPage) writeFormationItem(k);
+        else if (shown) writeText(translate(text));
         // The last row ends without a line break, so the window does not scroll.
         if (k < kItemsPerPage) endLine();
     }
@@ -66,7 +76,8 @@ void showCommandPage(int page) {
     setFullWindow();
 }
 
-// The sale pages, in the colours current at the call: the heading, two empty rows, the line.
+// The sale pages, in the colours current at the call: the heading, two empty rows, the line;
+// the cursor stays after the line, in the help window.
 void showSalePage(TextView line) {
     setHelpWindow();
     clearWindow();
@@ -77,6 +88,9 @@ void showSalePage(TextView line) {
     writeText(line);
 }
 
+// A function, not a constant: a _cp text is given in the language current when it is asked for.
+TextView pricePrompt() { return " Preçco de venda: "_cp; }
+
 }  // namespace
 
 void showHelpPage(int page) {
@@ -86,9 +100,14 @@ void showHelpPage(int page) {
         showSalePage(" Escolha o jogador"_cp);
         setFullWindow();
     } else if (page == kSalePricePage) {
-        showSalePage(" Preçco de venda: "_cp);
-        const std::int32_t typed = readNumber(0, kHighestAskingPrice);
-        office.askingPrice = typed / kPriceStep * kPriceStep;
+        showSalePage(pricePrompt());
         setFullWindow();
     }
+}
+
+std::int32_t readSalePrice() {
+    showSalePage(pricePrompt());
+    const std::int32_t typed = readNumber(0, kHighestAskingPrice);
+    setFullWindow();
+    return typed;
 }

@@ -1,19 +1,21 @@
-// Tactics: the help pages of enabled commands and the asking-price prompt of a sale.
-#include "office/tactics.h"
+// The help panel: the help pages of enabled commands and the asking-price prompt of a sale.
+#include "office/help_panel.h"
 
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/money.h"
 #include "core/office_state.h"
 #include "platform/console.h"
 #include "platform/key_table.h"
+#include "platform/language.h"
 #include "screen/text.h"
 #include "test_support.h"
 
 namespace {
 
-using TacticsTest = GameTest;
+using HelpPanelTest = GameTest;
 
 // The help window's row r (1..12) from column 49.
 std::string helpRow(int row) { return screenText(7 + row, 49, 78); }
@@ -25,7 +27,7 @@ std::string padded(const std::string& text) {
     return s + std::string(static_cast<std::size_t>(30 - visible), ' ');
 }
 
-TEST_F(TacticsTest, PagesListOnlyEnabledCommandsEachOnItsOwnRow) {
+TEST_F(HelpPanelTest, PagesListOnlyEnabledCommandsEachOnItsOwnRow) {
     for (int i = 0; i < kOfficeCommandCount; ++i) office.commandEnabled[i] = 1;
     // A cup week: no results grid, no next rounds, no saving.
     office.commandEnabled[12] = office.commandEnabled[17] = office.commandEnabled[31] = 0;
@@ -65,7 +67,7 @@ TEST_F(TacticsTest, PagesListOnlyEnabledCommandsEachOnItsOwnRow) {
     EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({1, 1, 80, 25}));
 }
 
-TEST_F(TacticsTest, SalePagesAndTheAskingPrice) {
+TEST_F(HelpPanelTest, SalePagesAndTheAskingPrice) {
     consoleSetTextColour(14);
     consoleSetBackColour(2);
     showHelpPage(20);
@@ -73,30 +75,39 @@ TEST_F(TacticsTest, SalePagesAndTheAskingPrice) {
     EXPECT_EQ(helpRow(4), padded(" Escolha o jogador"));
     EXPECT_EQ(attrAt(70, 19), 0x2e);  // in the colours of the call
 
+    showHelpPage(21);
+    EXPECT_EQ(helpRow(1), padded(" VENDER JOGADOR"));
+    EXPECT_EQ(helpRow(4), padded(" Preçco de venda: "));
+
+    // The prompt hands back the price as typed; the office asks whole thousands of it.
     struct Case {
         std::vector<std::string> keys;
-        int price;
+        int typed;
+        int asked;
     };
     const Case cases[] = {
-        {{"12345", "<Enter>"}, 12000},
-        {{"999", "<Enter>"}, 0},
-        {{"1000", "<Enter>"}, 1000},
-        {{"77", "<Esc>"}, 0},
-        {{"99999999", "<Enter>", "10000000", "<Enter>"}, 10000000},  // above the highest: read again
+        {{"12345", "<Enter>"}, 12345, 12000},
+        {{"999", "<Enter>"}, 999, 0},
+        {{"1000", "<Enter>"}, 1000, 1000},
+        {{"77", "<Esc>"}, 0, 0},
+        {{"99999999", "<Enter>", "10000000", "<Enter>"}, 10000000, 10000000},  // above the highest: read again
     };
     for (const Case& c : cases) {
-        office.askingPrice = -1;
         answerKeys(c.keys);
-        showHelpPage(21);
-        EXPECT_EQ(office.askingPrice, c.price) << c.keys[0];
+        const std::int32_t typed = readSalePrice();
+        EXPECT_EQ(typed, c.typed) << c.keys[0];
+        EXPECT_EQ(roundDownToThousands(typed), c.asked) << c.keys[0];
         EXPECT_EQ(screenText(11, 49, 66), " Preçco de venda: ");
+        int x1, y1, x2, y2;
+        consoleGetWindow(x1, y1, x2, y2);
+        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({1, 1, 80, 25}));
     }
     EXPECT_EQ(consoleAttribute(), 0x2e);
 }
 
 // Each row of the help names the key the key table puts there, so the help cannot offer one
 // key while the office answers another.
-TEST_F(TacticsTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
+TEST_F(HelpPanelTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
     for (int i = 0; i < kOfficeCommandCount; ++i) office.commandEnabled[i] = 1;
     int named = 0;
     for (int page = 1; page <= kHelpPageCount; ++page) {
@@ -111,7 +122,17 @@ TEST_F(TacticsTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 10 + 9 + 5 + 5);
+    EXPECT_EQ(named, 10 + 9 + 6 + 5);  // page 3 ends with Ctrl+F6, the history book
+}
+
+// The prompt is asked for in the language of the moment, not the one of the program's start.
+TEST_F(HelpPanelTest, ThePricePromptFollowsTheLanguage) {
+    setLanguage("en");
+    showHelpPage(kSalePricePage);
+    EXPECT_EQ(helpRow(4), padded(" Asking price: "));
+    setLanguage("pt");
+    showHelpPage(kSalePricePage);
+    EXPECT_EQ(helpRow(4), padded(" Preçco de venda: "));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The title logo's art and outlines, and the picture the title animation leaves.
-#include "screen/title.h"
+#include "storage/title.h"
 
 #include <algorithm>
 #include <set>
@@ -107,6 +107,19 @@ TEST_F(TitleTest, TheOutlinesSpellBolaro) {
 }
 
 // The waits the animation makes, in order.
+// The flash as the decorations' generator gives it from its start-up state, where every test
+// begins: fifteen drawn colours and white, twice. The generator is left in that state.
+std::vector<int> decorationFlash() {
+    decorationResetToStartState();
+    std::vector<int> colours;
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int step = 1; step <= 15; ++step) colours.push_back(decorationRandomInt(16));
+        colours.push_back(15);
+    }
+    decorationResetToStartState();
+    return colours;
+}
+
 std::vector<long> expectedWaits() {
     std::vector<long> waits(40, 0);  // the blue screen's opening
     for (const OutlineStart& s : titleOutlineStarts())
@@ -133,22 +146,12 @@ TEST_F(TitleTest, TracingFlashingAndBandsTakeTheirWaitsInOrder) {
         if (ms == 100) flashColours.push_back(consoleTextColour());
         waits.push_back(ms);
     });
-    std::vector<double> drawn;
-    for (int i = 0; i < 30; ++i) drawn.push_back((i * 7 + 3) % 16);
-    randomQueueValues(drawn);
     randomStartLog();
     showTitle();
     EXPECT_EQ(waits, expectedWaits());
     EXPECT_TRUE(tracedInYellow);
-    // Fifteen drawn colours and white, twice.
-    std::vector<int> expected;
-    for (int i = 0; i < 30; ++i) {
-        expected.push_back(static_cast<int>(drawn[i]));
-        if (i == 14 || i == 29) expected.push_back(15);
-    }
-    EXPECT_EQ(flashColours, expected);
-    ASSERT_EQ(randomLog().size(), 30u);
-    for (const RandomDraw& d : randomLog()) EXPECT_EQ(d.range, 16);
+    EXPECT_EQ(flashColours, decorationFlash());
+    EXPECT_TRUE(randomLog().empty()) << "the title drew from the rules' generator";
 }
 
 // What the screen shows at each pause: the outlines grow one cell per pause in tracing order,
@@ -230,9 +233,8 @@ TEST_F(TitleTest, InMonochromeOnlyTheLogoFlashesInColour) {
     onWait([&](long ms) {
         if (ms == 100) flashColours.push_back(consoleTextColour());
     });
-    randomQueueValues(std::vector<double>(30, 12));
     showTitle();
-    EXPECT_EQ(std::count(flashColours.begin(), flashColours.end(), 12), 30);
+    EXPECT_EQ(flashColours, decorationFlash());
     for (int y = 1; y <= 25; ++y)
         for (int x = 1; x <= 80; ++x) ASSERT_EQ(attrAt(x, y), 0x0F) << x << "," << y;
     EXPECT_EQ(charAt(42, 20), 'E');

@@ -1,0 +1,275 @@
+// The plain presenter: curses decodes the keys (its screen is written to /dev/null, so no byte
+// of it reaches the terminal), the line modes of the terminal are set here, and what the player
+// is told goes to standard output line by line.
+#include "platform/terminal_plain.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <langinfo.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/announcements.h"
+#include "platform/changed_lines.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/key_queue.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_restore.h"
+
+namespace {
+
+constexpr int kPollMs = 20;         // as the terminal presenter's idle poll
+constexpr int kEscapeDelayMs = 25;  // a lone Esc is told from the start of a key's sequence
+
+struct PlainState {
+    bool active = false;              // the presenter runs
+    SCREEN* screen = nullptr;         // curses, for its key decoding only
+    std::FILE* nowhere = nullptr;     // /dev/null: where curses writes its screen
+    FunctionKeyNumbering numbering = FunctionKeyNumbering::Xterm;
+    FunctionKeyPrefix prefix;         // a Ctrl+F function key being typed
+    ToldScreen told;                  // the screen at the last key request
+    bool interrupted = false;         // Ctrl+C was typed: the host ends the program
+} state;
+
+using Clock = std::chrono::steady_clock;
+
+// ----- what the player is told
+
+void writeLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    for (const std::string& line : lines) {
+        std::fputs(line.c_str(), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+}
+
+void sayAnnouncements() { writeLines(takeAnnouncements()); }
+
+// At a key request: what was announced meanwhile, then the rows that changed.
+void sayKeyRequest() {
+    sayAnnouncements();
+    writeLines(linesSinceTold(state.told));
+}
+
+// Ctrl+L: the whole screen again, as at the first key request.
+void sayWholeScreen() {
+    state.told.any = false;
+    writeLines(linesSinceTold(state.told));
+}
+
+// ----- the terminal's line modes: keys one at a time, unechoed, Ctrl+C and Ctrl+Z as bytes;
+// output processing stays on, so that a line ends as the terminal expects.
+
+void setKeyModes() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
+    modes.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP));
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+void suspendToShell() {
+    terminalSuspendJob();
+    setKeyModes();
+}
+
+// ----- reading keys, as the terminal presenter reads them
+
+void queueKey(DosKey key) {
+    if (key.code < 0) return;
+    if (key.extended)
+        keyboardPushExtended(static_cast<std::uint8_t>(key.code));
+    else
+        keyboardPush(static_cast<std::uint8_t>(key.code));
+}
+
+void handleKeyCode(int keyCode) {
+    if (keyCode == KEY_RESIZE) return;  // nothing is drawn, so a window's size means nothing here
+    DosKey key = dosKeyOfKeyCode(keyCode, state.numbering);
+    if (state.prefix.stage != 0) {
+        state.prefix.stage = 0;  // a function key after Ctrl+F is not part of the prefix
+        return;
+    }
+    queueKey(key);
+}
+
+void handleCharacter(char32_t typed);
+
+// An Esc, unless an ordinary character came with it at once (Alt with a key, which the game
+// has no use for).
+void handleEscape() {
+    wtimeout(stdscr, 0);
+    wint_t next;
+    int got = wget_wch(stdscr, &next);
+    if (got == OK && next >= 32 && next != kKeyDelete) return;
+    queueKey(DosKey{false, kKeyEsc});
+    if (got == KEY_CODE_YES)
+        handleKeyCode(static_cast<int>(next));
+    else if (got == OK)
+        handleCharacter(static_cast<char32_t>(next));
+}
+
+void handleCharacter(char32_t typed) {
+    switch (typed) {
+        case kCtrlC: state.interrupted = true; return;
+        case kCtrlL: sayWholeScreen(); return;
+        case kCtrlZ: suspendToShell(); return;
+        default: break;
+    }
+    int scanCode = 0;
+    switch (prefixFeed(state.prefix, typed, scanCode)) {
+        case PrefixStep::NotMine: break;
+        case PrefixStep::Pending: return;
+        case PrefixStep::Complete: queueKey(DosKey{true, scanCode}); return;
+        case PrefixStep::Cancelled: return;
+    }
+    if (typed == kKeyEsc)
+        handleEscape();
+    else
+        queueKey(dosKeyOfCharacter(typed));
+}
+
+// Waits up to timeoutMs (-1: without limit) for one key and decodes it; false when none came.
+bool readOneEvent(int timeoutMs) {
+    wtimeout(stdscr, timeoutMs);
+    wint_t event;
+    int got = wget_wch(stdscr, &event);
+    if (got == KEY_CODE_YES)
+        handleKeyCode(static_cast<int>(event));
+    else if (got == OK)
+        handleCharacter(static_cast<char32_t>(event));
+    return got != ERR;
+}
+
+void readWaitingEvents() {
+    while (readOneEvent(0)) {
+    }
+}
+
+PresenterStatus status() { return state.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
+
+// Typed characters are UTF-8 whatever the locale the player runs in.
+void chooseUtf8Characters() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset != nullptr && std::string(codeset) == "UTF-8") return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+// curses on standard input, its output thrown away; the terminal's own description gives the
+// keys' sequences, or xterm's when it has none.
+SCREEN* startCurses() {
+    const char* termName = std::getenv("TERM");
+    char xterm[] = "xterm";
+    SCREEN* screen = nullptr;
+    if (termName != nullptr && *termName != '\0') screen = newterm(termName, state.nowhere, stdin);
+    if (screen == nullptr) screen = newterm(xterm, state.nowhere, stdin);
+    return screen;
+}
+
+void stopAtExit() { plainStop(); }
+
+}  // namespace
+
+bool plainStart() {
+    if (state.active) return true;
+    if (!isatty(STDIN_FILENO)) {
+        std::fputs("bolaro: --plain reads its keys from a terminal on standard input\n", stderr);
+        return false;
+    }
+    chooseUtf8Characters();
+    state.nowhere = std::fopen("/dev/null", "w");
+    if (state.nowhere == nullptr) {
+        std::fputs("bolaro: --plain cannot open /dev/null\n", stderr);
+        return false;
+    }
+    terminalSaveModes();
+    state.screen = startCurses();
+    if (state.screen == nullptr) {
+        std::fputs("bolaro: --plain cannot read the terminal's keys\n", stderr);
+        return false;
+    }
+    set_term(state.screen);
+    noecho();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    set_escdelay(kEscapeDelayMs);
+    terminalDefineKeySequences();
+    state.numbering = terminalFunctionKeyNumbering();
+    setKeyModes();
+    terminalArmModesRestore();
+    state.prefix = {};
+    state.told = ToldScreen{};
+    state.interrupted = false;
+    announcementsWanted(true);
+    state.active = true;
+    static bool exitHookSet = false;
+    if (!exitHookSet) exitHookSet = std::atexit(stopAtExit) == 0;
+    return true;
+}
+
+void plainStop() {
+    if (!state.active) return;
+    state.active = false;
+    sayAnnouncements();
+    terminalRestoreModes();
+    std::fflush(stdout);
+}
+
+PresenterStatus plainWaitForKey() {
+    if (!state.active) return PresenterStatus::Ok;
+    sayKeyRequest();
+    while (keyboardQueued() == 0 && !state.interrupted) readOneEvent(-1);
+    readWaitingEvents();
+    return status();
+}
+
+PresenterStatus plainPollKey() {
+    if (!state.active) return PresenterStatus::Ok;
+    sayKeyRequest();
+    readOneEvent(kPollMs);
+    readWaitingEvents();
+    return status();
+}
+
+PresenterStatus plainSleepMs(double realMs, bool animationStep) {
+    if (!state.active) return PresenterStatus::Ok;
+    sayAnnouncements();
+    if (animationStep) return status();  // nobody sees a box open
+    Clock::time_point end = Clock::now() + std::chrono::microseconds(static_cast<long long>(realMs * 1000));
+    while (!state.interrupted) {
+        double remaining = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
+        if (remaining <= 0) break;
+        // At most a second a time: a very small --speed makes waits too long for an int.
+        readOneEvent(remaining < 1 ? 1 : static_cast<int>(remaining < 1000 ? remaining : 1000));
+        readWaitingEvents();
+    }
+    return status();
+}
+
+// Nobody sees a box open in plain lines, so its steps are skipped.
+const Presenter kPlainPresenter = {
+    .name = "plain",
+    .watched = true,
+    .showsEveryStep = false,
+    .start = [](const PresenterOptions&) { return plainStart(); },
+    .stop = [](int) { plainStop(); },
+    .waitForKey = plainWaitForKey,
+    .pollKey = plainPollKey,
+    .beforeWait = [](long) { return PresenterStatus::Ok; },
+    .sleep = plainSleepMs,
+    .keyRequested = nullptr,
+    .noMoreKeys = nullptr,
+    .fileWritten = nullptr,
+};

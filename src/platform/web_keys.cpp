@@ -1,20 +1,16 @@
 // Browser key names to DOS keys, through the key table.
 #include "platform/web_keys.h"
 
+#include "platform/codepage.h"
 #include "platform/key_table.h"
 
 namespace {
 
-// The one code point of a key that types a character, or 0 for a named key.
+// The one code point of a key that types a character, or 0 for a named key ("Enter", "F1").
 char32_t typedCharacter(const std::string& key) {
-    char32_t cp = 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(key.data());
-    std::size_t n = key.size();
-    if (n == 1 && s[0] < 0x80) return s[0];
-    if (n == 2 && (s[0] & 0xE0) == 0xC0) cp = static_cast<char32_t>(((s[0] & 0x1F) << 6) | (s[1] & 0x3F));
-    else if (n == 3 && (s[0] & 0xF0) == 0xE0)
-        cp = static_cast<char32_t>(((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
-    return cp;
+    std::size_t i = 0;
+    const char32_t cp = key.empty() ? 0 : decodeUtf8(key.data(), key.size(), i);
+    return i == key.size() && cp != kNotUtf8 ? cp : 0;
 }
 
 // A named key as the key table has it. A key the table has in banks (F1 with Shift, with Ctrl,

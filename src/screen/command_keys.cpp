@@ -16,16 +16,14 @@ bool mayStartCommand(int key) {
 // when it is no command.
 int commandOf(const KeyRow* key) { return key != nullptr ? key->command : -1; }
 
-// Reads one key; an extended key is read whole and gives -1, so that none of its scan codes
-// can pass for an ordinary key (Alt+] is 0, 27; Delete is 0, 83, an 'S').
+}  // namespace
+
 int readOrdinaryKey() {
     int key = readKey();
     if (key != kKeyExtended) return key;
     readKey();
     return -1;
 }
-
-}  // namespace
 
 int pollCommandKey() {
     if (!keyPressed()) return kCmdNone;

@@ -28,6 +28,11 @@ int pollCommandKey();
 // pollCommandKey until a key comes does, without waking up to ask. Never returns 0 for "no key"
 // (only the accepted Alt+Backspace gives 0).
 int waitCommandKey();
+// Reads one key: an ordinary key's byte, or -1 for an extended key, which is read whole so
+// that none of its scan codes can pass for an ordinary key (Alt+] is 0, 27, an Esc; Delete is
+// 0, 83, an 'S'). The one reader of a key that is not a command: the fields, the yes/no, the
+// roster's digits, the pauses for any key.
+int readOrdinaryKey();
 // Discards every key waiting in the keyboard buffer.
 void flushKeys();
 // Reads keys until Esc (the information screens that ignore every other key).

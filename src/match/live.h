@@ -16,9 +16,9 @@ void showLeagueZeroScores();
 // The minutes first..last of a half as the screen shows them: the time bar drawn full, then each
 // minute's goals (scored before by scoreLeagueHalf) and its tick, a pause of its own.
 void showLeagueHalf(int first, int last, const LeagueGoal goals[], int count);
-// "INTERVALO" on the time bar's row, and the whistle; a listener is told the half-time scores.
+// "INTERVALO" on the time bar's row, and the whistle; a listener is told it is half time.
 void showHalfTimeWhistle();
-// The final whistle; a listener is told the results.
+// The final whistle; a listener is told the results, the human coaches' matches first.
 void showFullTimeWhistle();
 // The screen again for the second half, with the half-time scores.
 void showSecondHalfScreen();

@@ -420,8 +420,13 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   }
   const office = nativeScreen(native, steps.length).text;
   assert.ok(office.includes("TACTICAS"), office);
-  const f3 = await page.$eval("#keys button[data-key=F3]", (b) => b.getAttribute("aria-label"));
-  assert.equal(f3, "F3, 4-4-2");
+  const label = (key) => page.$eval(`#keys button[data-key=${key}]`, (b) => b.getAttribute("aria-label"));
+  assert.equal(await label("F3"), "F3, 4-4-2");
+  await press(page, "<Enter>");  // the office's next help page: the championship's keys
+  await untilAsked(page);
+  assert.equal(await label("F2"), "F2, Shift+F2 Resultados");
+  assert.equal(await label("F4"), null, "a key the page does not offer keeps its plain name");
+  await takeBatches(page);
 
   // The match day: F3, an auction passed by, the live matches to half time; Esc, the second half.
   await pressAll(page, ["<F3>", "<Enter>"]);

@@ -5,7 +5,8 @@
 // web_presenter.cpp calls window.bolaroReader.say). Those lines go to a polite live region
 // (role "log"), and the grid of cells is hidden from the screen reader, so nothing is read twice.
 // The function-key buttons are named by the key and, where the screen shows one, what it does
-// ("F3, 4-4-2" in the office, "F1, Shift+F1 Calendário" on its next help page). Without the mode the page is as it is without this file.
+// ("F3, 4-4-2" in the office, "F1, Shift+F1 Calendário" on its next help page). Without the
+// mode the page is as it is without this file.
 "use strict";
 (() => {
   const screen = document.getElementById("screen");

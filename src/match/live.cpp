@@ -103,15 +103,13 @@ int scoreAtGoal(int club, const LeagueGoal goals[], int index, int count) {
     return game.teams[club].matchGoals - inHalf;
 }
 
-// "23' GOLO Quarvense SC 1, Juv. Pinhelvo 0": the scoring club first, with its score.
 void announceLeagueGoal(const LeagueGoal goals[], int index, int count) {
     const LeagueGoal& goal = goals[index];
     const int match = (fixturePosition(goal.slot, game.currentRound) + 1) / 2;
     const int home = homeClubOf(goal.division, match, game.currentRound),
               away = awayClubOf(goal.division, match, game.currentRound);
     const int other = goal.club == home ? away : home;
-    announce(std::to_string(goal.minute) + "' " + textOf("GOLO"_cp) + " " +
-             scoreLine(goal.club, goal.score, other, scoreAtGoal(other, goals, index, count)));
+    announceGoal(goal.minute, goal.club, goal.score, other, scoreAtGoal(other, goals, index, count));
 }
 
 // The results, a line each: the human coaches' matches first, then the others as the screen
@@ -121,12 +119,19 @@ void announceLeagueResults() {
         for (int d = 1; d <= kDivisionCount; ++d)
             for (int k = 1; k <= kMatchesPerDivision; ++k) {
                 const int home = homeClubOf(d, k, game.currentRound), away = awayClubOf(d, k, game.currentRound);
-                if ((isHuman(home) || isHuman(away)) != humans) continue;
-                announce(scoreLine(home, game.teams[home].matchGoals, away, game.teams[away].matchGoals));
+                if ((isHuman(home) || isHuman(away)) == humans) announceResult(home, away);
             }
 }
 
 }  // namespace
+
+void announceGoal(int minute, int club, int score, int other, int otherScore) {
+    announce(std::to_string(minute) + "' " + textOf("GOLO"_cp) + " " + scoreLine(club, score, other, otherScore));
+}
+
+void announceResult(int home, int away) {
+    announce(scoreLine(home, game.teams[home].matchGoals, away, game.teams[away].matchGoals));
+}
 
 void showScorer(int club, int row, int minute, int scorer) {
     if (scorer == 0) return;  // an empty scorer table: the goal counts without a name

@@ -22,6 +22,11 @@ void showHalfTimeWhistle();
 void showFullTimeWhistle();
 // The screen again for the second half, with the half-time scores.
 void showSecondHalfScreen();
+// What a player who listens is told (platform/announcements), by the league's and the cup's live
+// screens: a goal as "23' GOLO Quarvense SC 1, Juv. Pinhelvo 0", the scoring club first with
+// its score; a result as "Home 1, Away 0", from the clubs' matchGoals.
+void announceGoal(int minute, int club, int score, int other, int otherScore);
+void announceResult(int home, int away);
 // The scorer of the club's goal in that minute (scoreGoal drew him): his name, a blank and the
 // minute ("Name 23'") at the scorer column of the row in the club's colours; nothing for scorer
 // 0. Leaves role -2 set. The league's live screen and the cup's (cup/ties) write their scorers

@@ -16,13 +16,12 @@ bool isFrame(char32_t glyph) { return glyph >= 0x2500 && glyph <= 0x257F; }
 bool isDrawing(char32_t glyph) { return glyph >= 0x2500 && glyph <= 0x259F; }
 bool isBlank(char32_t glyph) { return glyph == U' ' || glyph == 0 || glyph == 0xA0; }
 
-// The words of one row in one panel: a row holds one piece a box it crosses, where two frames
+// The words of one row in one box: a row holds one piece for each box it crosses, where two frames
 // stand side by side with nothing but blanks between (the office's panels, the substitutions'
 // lists); a single frame inside a box (a table's column rule) splits nothing.
 struct Piece {
     int panel = 0;     // the column the piece's box starts after (0 for the screen's left edge)
     int row = 0;       // 0..24
-    int last = 0;      // the column of its last character
     std::string text;  // its words, one blank between
 };
 
@@ -41,12 +40,11 @@ std::vector<Piece> piecesOfRow(const ConsoleCell* row, int y) {
             continue;
         }
         if (pieces.empty() || frames >= 2) {
-            pieces.push_back(Piece{frames >= 2 ? lastFrame + 1 : 0, y, x, ""});
+            pieces.push_back(Piece{frames >= 2 ? lastFrame + 1 : 0, y, ""});
         } else if (gap) {
             pieces.back().text.push_back(' ');
         }
         appendUtf8(glyph, pieces.back().text);
-        pieces.back().last = x;
         frames = 0;
         gap = false;
     }

@@ -12,7 +12,7 @@
 
 #include "platform/console.h"
 
-// The mark before the focus row's text.
+// The mark before the focus piece's text.
 inline constexpr const char* kFocusMark = "→";
 
 // The screen is read in pieces: the words of one row inside one box, through the display

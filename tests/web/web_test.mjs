@@ -339,25 +339,37 @@ test("a page option the game refuses is said under the screen", async () => {
 // ----- the reader mode
 
 // The reader's rule, written again from its description (src/platform/changed_lines.h) to hold
-// the game's own against: the rows whose text changed, frames and runs of blanks dropped, the
-// focus row last after "→" when it changed, the focus moved or anything else is said.
-function readerRow(row) {
-  return [...row].map((ch) => (ch >= "\u2500" && ch <= "\u259f") || ch === "\u00a0" ? " " : ch).join("")
-    .replace(/ +/g, " ").trim();
+// the game's own against: the screen in pieces (a row's words within one box, split where two
+// frames stand side by side), the changed ones box by box, the focus piece last after "→" when
+// it changed, the focus moved or anything else is said.
+function piecesOfRow(row, y) {
+  const pieces = [];
+  let frames = 0, lastFrame = -1, gap = false;
+  [...row].forEach((ch, x) => {
+    if (ch === " " || ch === "\u00a0" || (ch >= "\u2500" && ch <= "\u259f")) {
+      if (ch <= "\u257f" && ch >= "\u2500") { ++frames; lastFrame = x; }
+      gap = true;
+      return;
+    }
+    if (!pieces.length || frames >= 2) pieces.push({ panel: frames >= 2 ? lastFrame + 1 : 0, row: y, text: "" });
+    else if (gap) pieces.at(-1).text += " ";
+    pieces.at(-1).text += ch;
+    frames = 0;
+    gap = false;
+  });
+  return pieces;
 }
 
 function expectedLines(before, beforeFocus, now, nowFocus) {
-  const rows = now.split("\n"), old = before?.split("\n");
-  const focusRow = nowFocus >= 0 ? Math.floor(nowFocus / 80) : -1;
-  let focusChanged = nowFocus !== beforeFocus || !before, focusText = "";
-  const lines = [];
-  rows.forEach((row, y) => {
-    const text = readerRow(row), changed = !before || text !== readerRow(old[y]);
-    if (y === focusRow) { focusChanged ||= changed; focusText = text; return; }
-    if (changed && text) lines.push(text);
-  });
-  if (lines.length) focusChanged = true;
-  if (focusRow >= 0 && focusChanged) lines.push(focusText ? "→ " + focusText : "→");
+  const piecesOf = (screen) => (screen ? screen.split("\n").flatMap(piecesOfRow) : []);
+  const old = piecesOf(before), cur = piecesOf(now);
+  const focusIn = (pieces) => pieces.findLastIndex((p) => nowFocus >= 0 && p.row === Math.floor(nowFocus / 80) && p.panel <= nowFocus % 80);
+  const focus = focusIn(cur), oldFocus = focusIn(old);
+  const said = cur.filter((p, i) => i !== focus && (!before || old.find((o) => o.row === p.row && o.panel === p.panel)?.text !== p.text));
+  const lines = said.sort((a, b) => a.panel - b.panel).map((p) => p.text);
+  const text = focus >= 0 ? cur[focus].text : "", oldText = oldFocus >= 0 ? old[oldFocus].text : "";
+  if (nowFocus >= 0 && (!before || nowFocus !== beforeFocus || text !== oldText || lines.length))
+    lines.push(text ? "→ " + text : "→");
   return lines;
 }
 
@@ -408,8 +420,13 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   }
   const office = nativeScreen(native, steps.length).text;
   assert.ok(office.includes("TACTICAS"), office);
-  const f3 = await page.$eval("#keys button[data-key=F3]", (b) => b.getAttribute("aria-label"));
-  assert.equal(f3, "F3, 4-4-2");
+  const label = (key) => page.$eval(`#keys button[data-key=${key}]`, (b) => b.getAttribute("aria-label"));
+  assert.equal(await label("F3"), "F3, 4-4-2");
+  await press(page, "<Enter>");  // the office's next help page: the championship's keys
+  await untilAsked(page);
+  assert.equal(await label("F2"), "F2, Shift+F2 Resultados");
+  assert.equal(await label("F4"), null, "a key the page does not offer keeps its plain name");
+  await takeBatches(page);
 
   // The match day: F3, an auction passed by, the live matches to half time; Esc, the second half.
   await pressAll(page, ["<F3>", "<Enter>"]);
@@ -417,13 +434,14 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   await press(page, "<Esc>");
   await untilAsked(page);
   const day = (await takeBatches(page)).slice(1);  // after the auction's rows
-  const goal = /^(\d+)' GOLO (.+): (.+) (\d+), (.+) (\d+)$/;
+  const goal = /^(\d+)' GOLO (.+) (\d+), (.+) (\d+)$/;  // the scoring club first
   const halfTime = day.findIndex((b) => b.lines[0] === "INTERVALO");
   const fullTime = day.findIndex((b) => b.lines[0] === "FIM DO JOGO");
   assert.ok(halfTime > 0 && fullTime > halfTime, JSON.stringify(day.map((b) => b.lines[0])));
   assert.deepEqual(day.map((b) => b.kind),
                    [...Array(halfTime).fill("news"), "news", "rows", ...Array(fullTime - halfTime - 2).fill("news"), "news", "rows"]);
-  assert.ok(day[halfTime + 1].lines.includes("JOGADORES EM CAMPO JOGADORES NO BANCO"), day[halfTime + 1].lines.join("\n"));
+  assert.deepEqual(day[halfTime].lines, ["INTERVALO"]);
+  assert.ok(day[halfTime + 1].lines.includes("JOGADORES NO BANCO"), day[halfTime + 1].lines.join("\n"));
   // (the goals of one minute come in one batch)
   const goals = day.filter((b, i) => b.kind === "news" && i !== halfTime && i !== fullTime).flatMap((b) => b.lines);
   for (const g of goals) assert.match(g, goal);
@@ -432,7 +450,12 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   assert.equal(goals.length, scored, "one announcement a goal");
   // The scores said at each goal add up to the results said at full time.
   const last = {};
-  for (const g of goals) { const m = goal.exec(g); last[m[3]] = Number(m[4]); last[m[5]] = Number(m[6]); }
+  for (const g of goals) {
+    const m = goal.exec(g);
+    assert.equal(Number(m[3]), (last[m[2]] ?? 0) + 1, g);  // the scorer's club has one more
+    assert.equal(Number(m[5]), last[m[4]] ?? 0, g);         // its opponent as it was
+    last[m[2]] = Number(m[3]);
+  }
   for (const line of day[fullTime].lines.slice(1)) {
     const m = /^(.+) (\d+), (.+) (\d+)$/.exec(line);
     assert.equal(last[m[1]] ?? 0, Number(m[2]), line);

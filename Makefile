@@ -6,7 +6,8 @@
 # make sanitize  builds in build-asan with AddressSanitizer and UBSan and runs every test there
 # make soak   plays SOAK_SEASONS (5000) computer-only seasons twice with the invariant checker
 # make bench  builds and measures: seasons a second, instructions a season, terminal bytes, CPU
-# make pictures  replays the seeded scripts of docs/pictures/ and draws the guide's pictures there
+# make pictures  replays the seeded scripts of docs/pictures/ and draws the guides' pictures, in
+#             Portuguese into docs/pictures/pt/ and in English into docs/pictures/en/
 # make po     extracts the game's texts into po/bolaro.pot and merges them into each po/LANG.po
 # make web    builds the game for a browser page (Emscripten) into build-web/
 # make web-test  builds it and plays it in headless Chromium (tests/web/)
@@ -68,11 +69,14 @@ bench: play-build
 	@command -v python3 >/dev/null 2>&1 || { echo "make bench needs python3"; exit 1; }
 	@python3 tools/bench.py $(PLAY_BUILD)/bolaro data
 
-# The guide's pictures: each docs/pictures/NAME.script played with its seed, NAME.svg drawn from
-# the screen it asks for (tools/make_pictures.py). The same sources give the same files.
+# The guides' pictures: each docs/pictures/NAME.script played with its seed in each language,
+# NAME.svg drawn from the screen it asks for into docs/pictures/pt/ (docs/guia.md) and
+# docs/pictures/en/ (--lang en, docs/guide.md) (tools/make_pictures.py). The same sources give
+# the same files.
 pictures: build
 	@sh tools/ensure-deps.sh test
-	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures
+	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures/pt --lang pt
+	python3 tools/make_pictures.py $(BUILD)/bolaro data docs/pictures docs/pictures/en --lang en
 
 # The catalogues of the translations (po/): every text of the source extracted with xgettext,
 # merged into each language of po/LINGUAS with msgmerge, checked with msgfmt (tools/po.sh).
@@ -85,7 +89,7 @@ po:
 # New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZERS = data_files script record_codec saved_game game league_csv
+FUZZERS = data_files script record_codec saved_game game league_csv history_book
 
 fuzz:
 	@sh tools/ensure-deps.sh fuzz
@@ -103,9 +107,10 @@ fuzz:
 	  tail -n 1 $(FUZZ_BUILD)/fuzz-$$f.log; \
 	done
 
-# The web page: index.html, bolaro.js and bolaro.wasm (the data files inside) in $(WEB_BUILD),
-# which any static file server can serve; Emscripten compiles in $(WEB_CMAKE_BUILD). Debian's
-# emcc finds its Node.js modules (acorn) only through NODE_PATH.
+# The web page: index.html, bolaro.js and bolaro.wasm (the data files inside), game_keys.js and
+# bolaro_keys.js (the game's keys and page options, which the game itself writes) in
+# $(WEB_BUILD), which any static file server can serve; Emscripten compiles in
+# $(WEB_CMAKE_BUILD). Debian's emcc finds its Node.js modules (acorn) only through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_CMAKE_BUILD ?= build-wasm
 web:
@@ -114,10 +119,13 @@ web:
 	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
 	@mkdir -p $(WEB_BUILD)
-	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js $(WEB_BUILD)/
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js web/game_keys.js $(WEB_BUILD)/
 	@cp web/league_editor.js web/league_editor.css $(WEB_BUILD)/
 	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@cp web/node_modules/fflate/umd/index.js $(WEB_BUILD)/fflate.js
+	@cp web/history.js web/history.css $(WEB_BUILD)/
+	@NODE_PATH=/usr/share/nodejs node --no-experimental-fetch $(WEB_CMAKE_BUILD)/bolaro.js --web-page-data \
+	  > $(WEB_BUILD)/bolaro_keys.js.new && mv $(WEB_BUILD)/bolaro_keys.js.new $(WEB_BUILD)/bolaro_keys.js
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from
@@ -127,6 +135,7 @@ web-test: web build
 	@sh tools/ensure-deps.sh web-test
 	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 	@node tests/web/web_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
+	@node tests/web/history_test.mjs $(WEB_BUILD) $(BUILD)/bolaro data
 
 clean:
 	rm -rf $(BUILD) $(PLAY_BUILD) $(WEB_BUILD) $(WEB_CMAKE_BUILD)

@@ -60,6 +60,7 @@ const char kHelp[] =
     "                    row and column, status 1 and nothing written\n"
     "  -h, --help        this text\n"
     "  --version         the version\n"
+    "  --web-page-data   the web page's keys and options as JavaScript (make web)\n"
     "\n"
     "Without function keys: Ctrl+F then 1..9, 0 for F1..F10; Ctrl+F then s, c or a\n"
     "first for Shift, Ctrl or Alt. Ctrl+L repaints, Ctrl+Z suspends, Ctrl+C quits.\n";
@@ -153,6 +154,10 @@ bool readOption(Parser& p, const std::string& argument) {
     }
     if (option == "--version") {
         r.action = CommandAction::Version;
+        return true;
+    }
+    if (option == "--web-page-data") {
+        r.action = CommandAction::PageData;
         return true;
     }
     if (option == "--cp860") {
@@ -249,6 +254,13 @@ bool checkCombinations(Parser& p) {
 }
 
 }  // namespace
+
+// M first: the command line takes it only as its first argument.
+const PageOption kPageOptions[] = {
+    {"M", "M", false},        {"m", "M", false},         {"seed", "--seed", true},
+    {"speed", "--speed", true}, {"cp860", "--cp860", false}, {"lang", "--lang", true},
+};
+const int kPageOptionCount = sizeof kPageOptions / sizeof kPageOptions[0];
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const char* noColor) {
     Parser p{argc, argv, 1, CommandLine{}};

@@ -10,6 +10,7 @@ enum class CommandAction {
     Play,        // start the game (terminal, script or simulation)
     Help,        // print the usage text on standard output, status 0
     Version,     // print "bolaro <version>", status 0
+    PageData,    // print the web page's keys and options as JavaScript (page_data.h), status 0
     UsageError,  // print error and the usage line on standard error, status 2
 };
 
@@ -40,6 +41,17 @@ struct CommandLine {
 
 // Reads argv[1..argc-1]. noColor is the value of NO_COLOR (null when it is not set).
 CommandLine parseCommandLine(int argc, const char* const* argv, const char* noColor);
+
+// An option a web page's address may carry (?seed=21&speed=4&M&cp860&lang=en), and the
+// argument of the command line it stands for: the page passes exactly these on.
+struct PageOption {
+    const char* page;      // its name in the address ("seed")
+    const char* argument;  // the command line's argument ("--seed")
+    bool takesValue;       // "seed=21" gives "--seed 21"; otherwise the name alone gives it
+};
+// Every page option; kPageOptionCount of them.
+extern const PageOption kPageOptions[];
+extern const int kPageOptionCount;
 
 // One line: "usage: bolaro [M|m] [--data DIR] ...".
 const char* usageLine();

@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "platform/key_codes.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
@@ -23,48 +24,21 @@ constexpr int kLogTop = 8;         // the log of command keys, newest at the bot
 constexpr int kLogBottom = 20;
 constexpr int kWaitRow = 22;       // the long-wait line
 constexpr std::int32_t kLongWaitMs = 12000;
-constexpr int kQuitCode = 10;      // F10, twice in a row
+constexpr int kQuitCode = keyNamed("<F10>").command;  // F10, twice in a row
 
 // The cursor rests on the empty bottom row, out of the way of the readings.
 void parkCursor() { gotoXY(1, 25); }
 
-// Names of the command keys that are not function keys.
-struct NamedCommand {
-    int code;          // CommandKey code
-    const char* name;  // as shown (ASCII)
-};
-const NamedCommand kNamedCommands[] = {
-    {13, "Enter"},  {27, "Esc"},          {201, "End"},     {202, "Baixo"},  {203, "PgDn"},   {204, "Esquerda"},
-    {206, "Direita"}, {207, "Home"},     {208, "Cima"},    {209, "PgUp"},   {0, "Alt+Bksp"},
-};
-
+// A command key's name as the key table has it (ASCII).
 std::string commandName(int code) {
-    for (const NamedCommand& named : kNamedCommands)
-        if (named.code == code) return named.name;
-    struct Bank {
-        int first;           // code of F1 in the bank
-        const char* prefix;  // shown before "F<n>"
-    };
-    static const Bank kBanks[] = {{1, ""}, {221, "Shift+"}, {231, "Ctrl+"}, {241, "Alt+"}};
-    for (const Bank& bank : kBanks)
-        if (code >= bank.first && code < bank.first + 10) {
-            // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about a literal
-            // added to a temporary string.
-            std::string name = bank.prefix;
-            name += 'F';
-            name += std::to_string(code - bank.first + 1);
-            return name;
-        }
-    return "?";
+    const KeyRow* key = keyOfCommand(code);
+    return key != nullptr ? key->label : "?";
 }
 
-// The scan codes pollCommandKey accepts after a 0.
+// The scan codes pollCommandKey accepts after a 0: those the key table gives a command.
 bool isCommandScan(int scan) {
-    switch (scan) {
-        case kScanAltBackspace: case kScanHome: case kScanUp: case kScanPgUp: case kScanLeft:
-        case kScanRight: case kScanEnd: case kScanDown: case kScanPgDn: return true;
-        default: return (scan >= kScanF1 && scan <= kScanF10) || (scan >= kScanShiftF1 && scan <= kScanAltF10);
-    }
+    const KeyRow* key = keyOfScanCode(scan);
+    return key != nullptr && key->command >= 0;
 }
 
 // Whether pollCommandKey would find a command among these bytes (else it would wait for more).

@@ -89,7 +89,7 @@ __attribute__((used, visibility("default"))) const char* bolaroLeagueCheck(const
 }
 
 // As --import-league DIR --data dir: the problem lines and nothing written, or "" and the two
-// data files written into dir.
+// data files written into dir (not yet stored in the browser: the page syncs them).
 __attribute__((used, visibility("default"))) const char* bolaroLeagueWrite(const char* clubs, const char* players,
                                                                          const char* coaches, const char* dir) {
     KeptGame kept;
@@ -98,8 +98,10 @@ __attribute__((used, visibility("default"))) const char* bolaroLeagueWrite(const
     const std::string teams = teamsFileText();
     const std::string names = coachesFileText();
     const std::string prefix = std::string(dir) + "/";
-    if (fileWriteAll(prefix + kTeamsFileName, std::vector<std::uint8_t>(teams.begin(), teams.end())) != FileStatus::Ok ||
-        fileWriteAll(prefix + kCoachesFileName, std::vector<std::uint8_t>(names.begin(), names.end())) != FileStatus::Ok)
+    // Written without waiting for the browser's storage, which a call of the page cannot do;
+    // the page stores them itself.
+    if (fileWriteAll(prefix + kTeamsFileName, std::vector<std::uint8_t>(teams.begin(), teams.end()), false) != FileStatus::Ok ||
+        fileWriteAll(prefix + kCoachesFileName, std::vector<std::uint8_t>(names.begin(), names.end()), false) != FileStatus::Ok)
         return answer(prefix + ": the data files cannot be written\n");
     return answer("");
 }

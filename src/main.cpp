@@ -10,6 +10,7 @@
 #include "history/book.h"
 #include "history/book_csv.h"
 #include "key_test.h"
+#include "page_data.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/decimal_text.h"
@@ -59,6 +60,7 @@ void writeSimulationBook(const std::string& path) {
     answers.script = scriptOfText(kSimulationAnswers);
     if (answers.script == nullptr || !hostStart(kSimulationPresenter, answers))
         exitWithMessage(1, "cannot start the simulation");
+    setBookKept(!historyPath.empty());  // nobody reads the book of a simulation without --history
     setSeasonLimit(seasons);
     setSeasonDecidedHook(printSeasonLine);
     std::uint64_t startNs = clockMonotonicNs();
@@ -92,9 +94,13 @@ void writeSimulationBook(const std::string& path) {
     exitProgram(1);
 }
 
+// Before anything is read: the directory the files go to is there.
+void requireDirectory(const std::string& dir) {
+    if (!dirExists(dir)) exitWithMessage(1, "no such directory: " + dir);
+}
+
 // Writes each file of dir through a temporary and a rename; the first that fails ends the run.
 void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const char*, const std::string*>>& files) {
-    if (!dirExists(dir)) exitWithMessage(1, "no such directory: " + dir);
     for (const auto& [name, text] : files) {
         std::string path = dir + "/" + name;
         if (fileWriteAll(path, std::vector<std::uint8_t>(text->begin(), text->end())) != FileStatus::Ok)
@@ -104,6 +110,7 @@ void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const 
 
 // --export-league DIR: the league the game would read as clubs.csv, players.csv, coaches.csv.
 [[noreturn]] void runLeagueExport(const std::string& dataDir, const std::string& dir) {
+    requireDirectory(dir);
     std::vector<DataProblem> problems = readLeagueFiles(dataDir);
     if (!problems.empty()) refuseLeague(problems, "in the data files of " + dataDir);
     LeagueCsv csv = leagueToCsv();
@@ -114,6 +121,7 @@ void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const 
 // --import-league DIR --data OUT: the three files of DIR checked and written to OUT as the
 // game's data files, or every problem and nothing written.
 [[noreturn]] void runLeagueImport(const std::string& dir, const std::string& out) {
+    requireDirectory(out);
     LeagueCsv csv;
     std::vector<DataProblem> problems;
     for (auto [name, text] : {std::pair{kClubsCsvName, &csv.clubs}, {kPlayersCsvName, &csv.players}, {kCoachesCsvName, &csv.coaches}}) {
@@ -165,6 +173,9 @@ int main(int argc, char** argv) {
             return 0;
         case CommandAction::Version:
             writeStandardOutput("bolaro " BOLARO_VERSION "\n");
+            return 0;
+        case CommandAction::PageData:
+            writeStandardOutput(pageDataScript());
             return 0;
         case CommandAction::UsageError:
             exitWithMessage(kStatusUsage, options.error + "\n" + usageLine());

@@ -20,6 +20,7 @@ inline void resetGameGlobals() {
     resetGameState();
     resetOfficeState();
     resetBook();
+    setBookKept(true);
     resetSeasonLoop();
     consoleReset();
     keyboardReset();

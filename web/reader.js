@@ -5,7 +5,8 @@
 // web_presenter.cpp calls window.bolaroReader.say). Those lines go to a polite live region
 // (role "log"), and the grid of cells is hidden from the screen reader, so nothing is read twice.
 // The function-key buttons are named by the key and, where the screen shows one, what it does
-// ("F3, 4-4-2" in the office). Without the mode the page is as it is without this file.
+// ("F3, 4-4-2" in the office, "F1, Shift+F1 Calendário" on its next help page). Without the
+// mode the page is as it is without this file.
 "use strict";
 (() => {
   const screen = document.getElementById("screen");
@@ -27,12 +28,13 @@
     if (!on) log.replaceChildren();
   }
 
-  // The function keys that the shown screen names ("F3 4-4-2", "F1  Substituir").
+  // The function keys that the shown screen names: "F3 4-4-2", "F1  Substituir", and on the
+  // office's other help pages "Shift+F1 Calendário", which the button does with Shift held.
   function nameButtons() {
     const meanings = {};
     for (const row of screen.textContent.split("\n"))
-      for (const m of row.matchAll(/(?:^|[\s│║])F(10|[1-9]) +([^\s│║](?:[^│║]*[^\s│║])?)/g))
-        if (!(m[1] in meanings)) meanings[m[1]] = m[2].replace(/ {2,}.*$/, "");
+      for (const m of row.matchAll(/(?:^|[\s│║])((?:Shift|Ctrl|Alt)\+)?F(10|[1-9]) +([^\s│║](?:[^│║]*[^\s│║])?)/g))
+        if (!(m[2] in meanings)) meanings[m[2]] = (m[1] ? `${m[1]}F${m[2]} ` : "") + m[3].replace(/ {2,}.*$/, "");
     for (const button of document.querySelectorAll("#keys button[data-key]")) {
       const n = button.dataset.key.slice(1);
       if (meanings[n]) button.setAttribute("aria-label", `${button.dataset.key}, ${meanings[n]}`);

@@ -9,8 +9,6 @@
 #include "core/game_state.h"
 #include "core/money.h"
 #include "core/rules.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
 #include "platform/random.h"
 #include "reports/squad_lists.h"
 #include "screen/boxes.h"
@@ -41,9 +39,7 @@ bool isLastGoalkeeper(int club, int player) {
 }
 
 // Any key; an extended key is read whole, so it counts once.
-void waitForAnyKey() {
-    if (readKey() == kKeyExtended) readKey();
-}
+void waitForAnyKey() { readOrdinaryKey(); }
 
 // The coach, the player and what he asks for, in the club's colours under a frame.
 void drawDemand(int club, int player, std::int32_t demand) {

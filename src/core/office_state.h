@@ -1,19 +1,21 @@
 // The office's own state, alive only while a human coach's office visit runs. It sits with the
 // records because the player chooser of the squad lists reads the list numbers the office wrote.
 // Written by the office (office/), read by the squad lists (reports/).
-// Calls nothing.
+// Calls the key table (the number of office commands).
 #pragma once
 
 #include <cstdint>
 
 #include "core/game_state.h"
 #include "core/one_based.h"
+#include "platform/key_table.h"
 
-inline constexpr int kOfficeCommandCount = 51;  // command indexes 0..50
+// The office's commands, numbered by the office slots of the key table.
+inline constexpr int kOfficeCommandCount = officeSlotCount();
 
 struct OfficeState {
     std::uint8_t commandEnabled[kOfficeCommandCount] = {};  // per command index, recomputed before every redraw
-    std::int16_t commandIndex = 0;                // the command key just read: Enter 0, F1..F10 1..10, banks 11..40
+    std::int16_t commandIndex = 0;                // the office slot of the command key just read (key table)
     std::int16_t helpPage = 1;                    // help page 1..4 in the right-hand panel; 1 when the office opens
     OneBased<std::int16_t, kMaxSquad, "office.listNumber"> listNumber; // per squad slot, the row the squad list gave that player
     std::uint8_t redrawSquad = 1;                 // the panels to redraw after a command: squad list,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "core/counters.h"
 #include "core/game_state.h"
@@ -16,6 +17,7 @@
 #include "match/live.h"
 #include "match/scorer_table.h"
 #include "match/substitutions.h"
+#include "platform/announcements.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
@@ -173,6 +175,23 @@ void showCupGoal(const CupGoal& goal) {
     showScorer(goal.team, cupTieRow(goal.tie), goal.minute, goal.scorer);
 }
 
+std::string textOf(TextView text) { return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length)); }
+
+// A listener is told the goal with the score as it then stands: the other club's count is its
+// last goal's before this one in the stretch, else what it had when the stretch began.
+void announceCupGoal(const CupGoal goals[], int index, int count) {
+    const CupGoal& goal = goals[index];
+    const int other = goal.home ? cupAwayOf(goal.tie) : cupHomeOf(goal.tie);
+    int otherScore = -1, inStretch = 0;
+    for (int j = 0; j < count; ++j) {
+        if (goals[j].team != other) continue;
+        ++inStretch;
+        if (j < index) otherScore = goals[j].score;
+    }
+    if (otherScore < 0) otherScore = club(other).matchGoals - inStretch;
+    announceGoal(goal.minute, goal.team, goal.score, other, otherScore);
+}
+
 // The minute shown, and its pause, are only for the eye.
 void tickMinute(int minute, bool human) {
     setColour(kRoleHighlight);
@@ -209,12 +228,29 @@ int scoreCupMinutes(int first, int last, bool extraTime, CupGoal goals[]) {
 void showCupMinutes(int first, int last, bool human, const CupGoal goals[], int count) {
     int next = 0;
     for (int minute = first; minute <= last; ++minute) {
-        for (; next < count && goals[next].minute == minute; ++next) showCupGoal(goals[next]);
+        for (; next < count && goals[next].minute == minute; ++next) {
+            showCupGoal(goals[next]);
+            announceCupGoal(goals, next, count);
+        }
         tickMinute(minute, human);
     }
 }
 
 void showCupStatus(TextView text) { writeAt(1, kStatusRow, text); }
+
+void showCupPause(TextView text) {
+    showCupStatus(text);
+    announce(textOf(text));
+}
+
+void announceCupResults() {
+    announce(textOf("FIM DO JOGO"_cp));
+    for (const bool humans : {true, false})
+        for (int k = 1; k <= tieCount(); ++k) {
+            const int home = cupHomeOf(k), away = cupAwayOf(k);
+            if (home != 0 && away != 0 && (isHuman(home) || isHuman(away)) == humans) announceResult(home, away);
+        }
+}
 
 void blankCupStatus(int count) {
     gotoXY(1, kStatusRow);

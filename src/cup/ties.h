@@ -70,6 +70,10 @@ void showCupMinutes(int first, int last, bool human, const CupGoal goals[], int 
 // The status row (row 25): a text, or blanks over its first count columns. Only paints.
 void showCupStatus(TextView text);
 void blankCupStatus(int count);
+// A pause's word on the status row ("INTERVALO", "PROLONGAMENTO"), which a listener is told.
+void showCupPause(TextView text);
+// Tells a listener "FIM DO JOGO" and each tie's score, the human coaches' ties first.
+void announceCupResults();
 // The half-time pause, longer with a human coach in play.
 void pauseAtHalfTime(bool human);
 // The pause of a half: the coaches of the clubs whose cupStatus is at least minStatus may

@@ -26,7 +26,13 @@ std::string freeSetAsideName(const std::string& bookName) {
 
 }  // namespace
 
-void resetBook() { book = HistoryBook{}; }
+void resetBook() {
+    const bool kept = book.kept;
+    book = HistoryBook{};
+    book.kept = kept;
+}
+
+void setBookKept(bool kept) { book.kept = kept; }
 
 int bookSeasonCount() { return static_cast<int>(book.seasons.size()); }
 
@@ -80,6 +86,14 @@ bool readBookText(const std::string& text, HistoryBook& into) {
     return true;
 }
 
+BookFile readBookFile(const std::string& path, HistoryBook& into) {
+    std::vector<std::uint8_t> bytes;
+    const FileStatus status = fileReadAll(path, bytes, kMostBookBytes);
+    if (status == FileStatus::NotFound) return BookFile::Missing;
+    if (status != FileStatus::Ok || !readBookText(std::string(bytes.begin(), bytes.end()), into)) return BookFile::Damaged;
+    return BookFile::Read;
+}
+
 std::string bookFileName(const std::string& hostSaveStem) { return hostSaveStem + kBookExtension; }
 
 FileStatus writeBookBeside(const std::string& hostSaveStem) {
@@ -88,12 +102,12 @@ FileStatus writeBookBeside(const std::string& hostSaveStem) {
 
 void loadBookBeside(const std::string& hostSaveStem, int saveRound) {
     resetBook();
+    book.soFar.round = saveRound;
     const std::string name = bookFileName(hostSaveStem);
-    std::vector<std::uint8_t> bytes;
-    const FileStatus status = fileReadAll(name, bytes, kMostBookBytes);
-    if (status == FileStatus::NotFound) return;  // an old save, or a book never written: an empty one
     HistoryBook read;
-    if (status != FileStatus::Ok || !readBookText(std::string(bytes.begin(), bytes.end()), read)) {
+    const BookFile found = readBookFile(name, read);
+    if (found == BookFile::Missing) return;  // an old save, or a book never written: an empty one
+    if (found == BookFile::Damaged) {
         const std::string aside = freeSetAsideName(name);
         // Moved aside when it can be; the next write of the book replaces it either way.
         if (!aside.empty() && fileRename(name, aside) == FileStatus::Ok) book.setAside = aside;
@@ -108,5 +122,6 @@ void loadBookBeside(const std::string& hostSaveStem, int saveRound) {
     }
     read.soFar.round = saveRound;
     read.setAside.clear();
+    read.kept = book.kept;
     book = std::move(read);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kMostBookBytes = 1u << 30;
-
 std::string field(const std::string& text) {
     std::string value = text;
     if (!value.empty() && (value[0] == '=' || value[0] == '+' || value[0] == '-' || value[0] == '@')) value = "'" + value;
@@ -47,14 +45,11 @@ bool writeText(const std::string& path, const std::string& text, std::string& er
 }  // namespace
 
 bool writeBookCsv(const std::string& dir, const std::string& bookPath, std::string& error) {
-    std::vector<std::uint8_t> bytes;
-    if (fileReadAll(bookPath, bytes, kMostBookBytes) != FileStatus::Ok) {
-        error = "cannot read the history book " + bookPath;
-        return false;
-    }
     HistoryBook read;
-    if (!readBookText(std::string(bytes.begin(), bytes.end()), read)) {
-        error = bookPath + " is no history book, or a damaged one";
+    const BookFile found = readBookFile(bookPath, read);
+    if (found != BookFile::Read) {
+        error = found == BookFile::Missing ? "cannot read the history book " + bookPath
+                                           : bookPath + " is no history book, or a damaged one";
         return false;
     }
     if (!dirExists(dir)) {

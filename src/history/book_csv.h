@@ -1,6 +1,6 @@
 // The history book as four CSV files for spreadsheets (--history-csv DIR BOOK): tables.csv,
 // cup.csv, scorers.csv and clubs.csv, each with a header row, a row per club, tie or scorer
-// of each season. Called by main; calls the book (history/book) and platform/files.
+// of each season. Called by main; calls the book (history/book).
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // The book's lines as JSON (nlohmann's library): a finished season, and the season in progress
 // a save keeps as the book's last line, each one JSON object on one line. docs/history_format.md
-// describes every field. Called by the book (history/book) and its fuzzer; calls nothing of the
-// game.
+// describes every field. Called by the book (history/book), the CSV export and the book's
+// fuzzer; calls nothing of the game.
 #pragma once
 
 #include <string>

@@ -25,7 +25,8 @@ constexpr int kNameWidth = 14;       // a club's name
 constexpr int kPlayerWidth = 16;     // a player's or coach's name
 constexpr int kShortClubWidth = 9;   // a club's name beside a scorer
 constexpr int kFirstShownCupRound = 3;  // quarter-finals, semi-finals, final
-constexpr int kRecordsShown = 4;     // seasons listed under each record
+constexpr int kRecordsShown = 4;     // seasons listed under each record of a match
+constexpr int kPointsShown = 3;      // and under the most points, which fill the screen
 constexpr int kCareerRows = 19;      // seasons on a career page: the last ones
 constexpr int kHelpRow = 25;
 
@@ -82,7 +83,15 @@ std::string titleOf(TextView text) { return std::string(reinterpret_cast<const c
 
 // --- a season's page
 
-void drawTable(int division, const std::vector<BookTableRow>& rows) {
+// True for the club of one of the season's human coaches.
+bool humanClub(const BookSeason& s, const std::string& name) {
+    for (const BookCoach& c : s.coaches)
+        if (c.club == name) return true;
+    return false;
+}
+
+void drawTable(const BookSeason& s, int division) {
+    const std::vector<BookTableRow>& rows = s.tables[division - 1];
     const int x = 1 + (division - 1) * kTableWidth;
     setColour(kRoleMatch);
     drawSingleBox(x, kTableTop, x + kTableWidth - 1, kTableBottom);
@@ -92,7 +101,12 @@ void drawTable(int division, const std::vector<BookTableRow>& rows) {
     int y = kTableTop + 1;
     for (const BookTableRow& row : rows) {
         if (y >= kTableBottom) break;
-        writeClub(x + 1, y, row.club, kNameWidth + 1);
+        // A human coach's club as the honour lists show it, in the prompts' colours.
+        if (humanClub(s, row.club)) setColour(kRolePrompt);
+        else setClubColour(row.club);
+        gotoXY(x + 1, y);
+        writeText(clipped(row.club, kNameWidth));
+        padToColumn(x + 2 + kNameWidth);
         writeNumber(row.points, 2);
         ++y;
     }
@@ -167,7 +181,7 @@ void drawSeasonPage(int k) {
         return;
     }
     writeTitle(titleOf("HISTORIAL - TEMPORADA "_cp) + std::to_string(s.season) + " / " + std::to_string(bookSeasonCount()));
-    for (int d = 1; d <= 4; ++d) drawTable(d, s.tables[d - 1]);
+    for (int d = 1; d <= 4; ++d) drawTable(s, d);
     drawCup(s);
     drawScorers(s);
     writeHelp("PgUp PgDn: temporadas   F1: recordes   F2: carreiras   Esc: sair"_cp);
@@ -177,8 +191,16 @@ void drawSeasonPage(int k) {
 
 struct RecordLine {
     int season;        // the season that holds it
-    int size;          // what ranks it: the margin, the goals, the crowd, the points
-    BookMatch match;   // the match (or, for the points, club and division in home and round)
+    int size;          // what ranks it: the margin, the goals, the crowd
+    BookMatch match;   // the match
+};
+
+// The most points of a season's four tables.
+struct PointsLine {
+    int season;        // the season
+    std::string club;  // the club that made them
+    int division;      // its division then
+    int points;        // and its points
 };
 
 bool ranksBefore(const RecordLine& a, const RecordLine& b) { return a.size > b.size || (a.size == b.size && a.season < b.season); }
@@ -208,13 +230,36 @@ void writeRecordBox(int top, TextView title, std::vector<RecordLine> lines, bool
     }
 }
 
+void writePointsBox(int top, std::vector<PointsLine> lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const PointsLine& a, const PointsLine& b) {
+        return a.points > b.points || (a.points == b.points && a.season < b.season);
+    });
+    setColour(kRoleMatch);
+    drawSingleBox(2, top, 79, top + kPointsShown + 1);
+    setColour(kRoleHighlight);
+    writeAt(4, top, "MAIS PONTOS NUMA TEMPORADA"_cp);
+    for (int i = 0; i < kPointsShown && i < static_cast<int>(lines.size()); ++i) {
+        const PointsLine& line = lines[static_cast<std::size_t>(i)];
+        const int y = top + 1 + i;
+        setColour(kRoleMatch);
+        gotoXY(4, y);
+        writeOrdinal(line.season, "ª TEMPORADA"_cp);
+        writeClub(22, y, line.club, kNameWidth);
+        setColour(kRoleMatch);
+        gotoXY(37, y);
+        writeNumber(line.points, 3);
+        gotoXY(45, y);
+        writeOrdinal(line.division, "ª DIVISAO"_cp);
+    }
+}
+
 void drawRecordsPage() {
     setFullWindow();
     setColour(kRoleMatch);
     clearWindow();
     writeTitle(titleOf("RECORDES DO HISTORIAL"_cp));
     std::vector<RecordLine> wins, goals, gates;
-    std::vector<BookTableRow> points;  // club, points; division in place, season in played
+    std::vector<PointsLine> points;
     for (int k = 0; k < bookSeasonCount(); ++k) {
         BookSeason s;
         if (!bookSeason(k, s)) continue;
@@ -225,35 +270,12 @@ void drawRecordsPage() {
         if (!r.mostGoals.home.empty())
             goals.push_back({s.season, r.mostGoals.homeGoals + r.mostGoals.awayGoals, r.mostGoals});
         if (!r.highestGate.home.empty()) gates.push_back({s.season, r.highestGate.spectators, r.highestGate});
-        BookTableRow best;
-        best.club = r.mostPointsClub;
-        best.place = r.mostPointsDivision;
-        best.played = s.season;
-        best.points = r.mostPoints;
-        if (!best.club.empty()) points.push_back(best);
+        if (!r.mostPointsClub.empty()) points.push_back({s.season, r.mostPointsClub, r.mostPointsDivision, r.mostPoints});
     }
     writeRecordBox(2, "MAIOR GOLEADA"_cp, wins, false);
     writeRecordBox(8, "MAIS GOLOS NUM SO JOGO"_cp, goals, false);
     writeRecordBox(14, "MAIOR ASSISTENCIA"_cp, gates, true);
-    std::stable_sort(points.begin(), points.end(), [](const BookTableRow& a, const BookTableRow& b) {
-        return a.points > b.points || (a.points == b.points && a.played < b.played);
-    });
-    setColour(kRoleMatch);
-    drawSingleBox(2, 20, 79, 24);
-    setColour(kRoleHighlight);
-    writeAt(4, 20, "MAIS PONTOS NUMA TEMPORADA"_cp);
-    for (int i = 0; i < 3 && i < static_cast<int>(points.size()); ++i) {
-        const BookTableRow& p = points[static_cast<std::size_t>(i)];
-        setColour(kRoleMatch);
-        gotoXY(4, 21 + i);
-        writeOrdinal(p.played, "ª TEMPORADA"_cp);
-        writeClub(22, 21 + i, p.club, kNameWidth);
-        setColour(kRoleMatch);
-        gotoXY(37, 21 + i);
-        writeNumber(p.points, 3);
-        gotoXY(45, 21 + i);
-        writeOrdinal(p.place, "ª DIVISAO"_cp);
-    }
+    writePointsBox(20, points);
     writeHelp("Esc: temporadas"_cp);
 }
 

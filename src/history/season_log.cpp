@@ -120,6 +120,7 @@ void forEachTieInPlay(Each each) {
 }
 
 void noteCoachEvent(int coach, const char* what) {
+    if (!book.kept) return;
     if (coach < 1 || coach > kCoachCount || game.coaches[coach].human == 0) return;
     book.soFar.coachEvents.push_back(BookCoachEvent{coach, what, bookName(game.coaches[coach].name)});
 }
@@ -209,6 +210,7 @@ std::string cupWinnerName() {
 }  // namespace
 
 void noteLeagueRound(int round) {
+    if (!book.kept) return;
     for (int d = 1; d <= kDivisionCount; ++d) {
         for (int m = 1; m <= kMatchesPerDivision; ++m) {
             const int home = homeClubOf(d, m, round), away = awayClubOf(d, m, round);
@@ -222,6 +224,7 @@ void noteLeagueRound(int round) {
 }
 
 void noteCupGates() {
+    if (!book.kept) return;
     forEachTieInPlay([](int home, int away) {
         if (club(home).cupStatus <= 0 || club(away).cupStatus <= 0) return;
         const GateRecord& gate = club(home).gateHistory[5];
@@ -232,6 +235,7 @@ void noteCupGates() {
 }
 
 void noteFirstLeg() {
+    if (!book.kept) return;
     forEachTieInPlay([](int home, int away) {
         if (club(home).cupStatus <= 0 || club(away).cupStatus <= 0) return;
         BookCupTie& tie = newTie(home, away);
@@ -241,6 +245,7 @@ void noteFirstLeg() {
 }
 
 void noteSecondLegAfterNinety() {
+    if (!book.kept) return;
     forEachTieInPlay([](int home, int away) {
         BookCupTie* tie = loggedTie(home, away);
         if (tie == nullptr) {
@@ -257,6 +262,7 @@ void noteSecondLegAfterNinety() {
 }
 
 void noteAfterExtraTime() {
+    if (!book.kept) return;
     forEachTieInPlay([](int home, int away) {
         BookCupTie* tie = loggedTie(home, away);
         if (tie == nullptr || !tie->extraTime || tie->legs.empty()) return;
@@ -267,6 +273,7 @@ void noteAfterExtraTime() {
 }
 
 void noteShootOut() {
+    if (!book.kept) return;
     forEachTieInPlay([](int home, int away) {
         BookCupTie* tie = loggedTie(home, away);
         if (tie == nullptr || !tie->penalties) return;
@@ -276,6 +283,7 @@ void noteShootOut() {
 }
 
 void noteTiesClosed() {
+    if (!book.kept) return;
     forEachTieInPlay([](int home, int away) {
         BookCupTie* tie = loggedTie(home, away);
         if (tie == nullptr || !tie->winner.empty()) return;
@@ -291,6 +299,7 @@ void noteCoachLeft(int coach) { noteCoachEvent(coach, "left"); }
 BookSeason recordDecidedSeason() {
     BookSeason decided;
     decided.season = book.soFar.season;
+    if (!book.kept) return decided;
     recordTables(decided);
     decided.cup = book.soFar.cup;
     decided.cupWinner = cupWinnerName();
@@ -311,6 +320,11 @@ BookSeason recordDecidedSeason() {
 }
 
 void closeSeasonInBook(BookSeason& decided) {
+    if (!book.kept) {
+        book.soFar = BookSeasonSoFar{};
+        book.soFar.season = decided.season + 1;
+        return;
+    }
     for (BookClub& entry : decided.clubs)
         for (int t = 1; t <= kTeamCount; ++t)
             if (clubName(t) == entry.club) {

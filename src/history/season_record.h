@@ -16,11 +16,11 @@ struct BookTableRow {
     std::string club;        // the club's name
     int place = 0;           // 1..8
     int played = 0;          // league matches played
-    int won = 0;
-    int drawn = 0;
-    int lost = 0;
-    int goalsFor = 0;
-    int goalsAgainst = 0;
+    int won = 0;             // matches won,
+    int drawn = 0;           // drawn
+    int lost = 0;            // and lost
+    int goalsFor = 0;        // league goals scored
+    int goalsAgainst = 0;    // and conceded
     int points = 0;          // 2 a win, 1 a draw
 };
 
@@ -29,22 +29,22 @@ struct BookTableRow {
 struct BookCupTie {
     int round = 0;             // cup round 1..5; 5 is the final
     std::string home;          // the club at home in the first leg (the final's first drawn)
-    std::string away;
+    std::string away;          // the other club
     int homeSlot = 0;          // their slots while the season runs (the log matches legs by them)
     int awaySlot = 0;
     std::vector<int> legs;     // goals of home, away, leg by leg: 2 numbers a leg, the last leg's after extra time
     bool extraTime = false;    // the last leg went to extra time
     bool penalties = false;    // the tie went to a shoot-out
-    int penaltiesHome = 0;     // its kicks scored
-    int penaltiesAway = 0;
+    int penaltiesHome = 0;     // its kicks scored by the home club
+    int penaltiesAway = 0;     // and by the away club
     std::string winner;        // the club through; empty while the tie is not over
 };
 
 // A match the season's records name.
 struct BookMatch {
-    std::string home;        // empty: no such match yet
-    std::string away;
-    int homeGoals = 0;
+    std::string home;        // the club at home; empty: no such match yet
+    std::string away;        // the visitors
+    int homeGoals = 0;       // the score (after extra time in a cup match that had it)
     int awayGoals = 0;
     int spectators = 0;      // the crowd (the highest gate's record)
     bool cup = false;        // a cup match, else a league match
@@ -55,38 +55,40 @@ struct BookMatch {
 // The records of a season: the biggest win, the most goals in a match, the highest gate; the
 // first match of the season to reach one keeps it.
 struct BookRecords {
-    BookMatch biggestWin;
-    BookMatch mostGoals;
-    BookMatch highestGate;
+    BookMatch biggestWin;        // the widest margin
+    BookMatch mostGoals;         // the most goals of both sides
+    BookMatch highestGate;       // the biggest crowd
     std::string mostPointsClub;  // the club with the most points of the four tables (the first in table order)
-    int mostPointsDivision = 0;
-    int mostPoints = 0;
+    int mostPointsDivision = 0;  // its division
+    int mostPoints = 0;          // and its points
 };
 
+// A scorer of the season's list.
 struct BookScorer {
-    std::string player;
-    std::string club;  // empty when no squad holds him
-    int goals = 0;
+    std::string player;  // his name
+    std::string club;    // his club at the season's end; empty when no squad holds him
+    int goals = 0;       // his goals of the season, league and cup
 };
 
+// A club going up or down at the season's end.
 struct BookMove {
-    std::string club;
+    std::string club;  // its name
     int from = 0;  // the division it played in
     int to = 0;    // the division it plays in next season
 };
 
 // A club at the season's end, after the prizes.
 struct BookClub {
-    std::string club;
-    int division = 0;   // the division it played in this season
-    long money = 0;     // cash, negative for debt
-    int stands = 0;
-    int supporters = 0;
+    std::string club;    // its name
+    int division = 0;    // the division it played in this season
+    long money = 0;      // cash, negative for debt
+    int stands = 0;      // stands of its ground
+    int supporters = 0;  // its members ("sócios")
 };
 
 // What became of a human coach this season.
 struct BookCoach {
-    std::string coach;
+    std::string coach;  // his name
     std::string club;   // his club at the season's end; empty when he has none
     int division = 0;   // its division and final place; 0 without a club
     int place = 0;

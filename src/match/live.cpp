@@ -103,26 +103,35 @@ int scoreAtGoal(int club, const LeagueGoal goals[], int index, int count) {
     return game.teams[club].matchGoals - inHalf;
 }
 
-// "23' GOLO Quarvense SC: Quarvense SC 1, Juv. Pinhelvo 0"
 void announceLeagueGoal(const LeagueGoal goals[], int index, int count) {
     const LeagueGoal& goal = goals[index];
     const int match = (fixturePosition(goal.slot, game.currentRound) + 1) / 2;
-    const int home = homeClubOf(goal.division, match, game.currentRound), away = awayClubOf(goal.division, match, game.currentRound);
-    announce(std::to_string(goal.minute) + "' " + textOf("GOLO"_cp) + " " + clubName(goal.club) + ": " +
-             scoreLine(home, scoreAtGoal(home, goals, index, count), away, scoreAtGoal(away, goals, index, count)));
+    const int home = homeClubOf(goal.division, match, game.currentRound),
+              away = awayClubOf(goal.division, match, game.currentRound);
+    const int other = goal.club == home ? away : home;
+    announceGoal(goal.minute, goal.club, goal.score, other, scoreAtGoal(other, goals, index, count));
 }
 
-// The heading, then the 16 scores as they stand, a line each.
-void announceLeagueScores(TextView heading) {
-    announce(textOf(heading));
-    for (int d = 1; d <= kDivisionCount; ++d)
-        for (int k = 1; k <= kMatchesPerDivision; ++k) {
-            const int home = homeClubOf(d, k, game.currentRound), away = awayClubOf(d, k, game.currentRound);
-            announce(scoreLine(home, game.teams[home].matchGoals, away, game.teams[away].matchGoals));
-        }
+// The results, a line each: the human coaches' matches first, then the others as the screen
+// lists them.
+void announceLeagueResults() {
+    for (const bool humans : {true, false})
+        for (int d = 1; d <= kDivisionCount; ++d)
+            for (int k = 1; k <= kMatchesPerDivision; ++k) {
+                const int home = homeClubOf(d, k, game.currentRound), away = awayClubOf(d, k, game.currentRound);
+                if ((isHuman(home) || isHuman(away)) == humans) announceResult(home, away);
+            }
 }
 
 }  // namespace
+
+void announceGoal(int minute, int club, int score, int other, int otherScore) {
+    announce(std::to_string(minute) + "' " + textOf("GOLO"_cp) + " " + scoreLine(club, score, other, otherScore));
+}
+
+void announceResult(int home, int away) {
+    announce(scoreLine(home, game.teams[home].matchGoals, away, game.teams[away].matchGoals));
+}
 
 void showScorer(int club, int row, int minute, int scorer) {
     if (scorer == 0) return;  // an empty scorer table: the goal counts without a name
@@ -172,12 +181,13 @@ void showLeagueHalf(int first, int last, const LeagueGoal goals[], int count) {
 void showHalfTimeWhistle() {
     writeAt(1, kTimeBarRow, "INTERVALO"_cp);
     beep();
-    announceLeagueScores("INTERVALO"_cp);
+    announce(textOf("INTERVALO"_cp));  // the coach's own score follows on the substitutions' screen
 }
 
 void showFullTimeWhistle() {
     beep();
-    announceLeagueScores("FIM DO JOGO"_cp);
+    announce(textOf("FIM DO JOGO"_cp));
+    announceLeagueResults();
 }
 
 void showSecondHalfScreen() {

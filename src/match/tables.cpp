@@ -7,9 +7,9 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "match/fixtures.h"
-#include "platform/keyboard.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
+#include "screen/command_keys.h"
 #include "screen/text.h"
 
 namespace {
@@ -198,10 +198,7 @@ void showHomeAwayTable(int club, char mode) {
         if (team != 0) writeHomeAwayRow(team, place, rounds);
     }
 
-    for (;;) {
-        int key = readKey();
-        if (key == ' ') break;
-        if (key == 0 && keyBuffered()) readKey();  // an extended key's scan code is no space bar
+    while (readOrdinaryKey() != ' ') {  // an extended key's scan code is no space bar
     }
     setFullWindow();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/office_state.h"
+#include "platform/key_table.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/input.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr int kItemsPerPage = 10;
 constexpr std::int32_t kHighestAskingPrice = 10000000;
 
-// A page of the help panel: item k belongs to the command 10 (page - 1) + k.
+// A page of the help panel: item k is the command of the key the key table puts at row k of the
+// page.
 struct HelpPage {
     int role;                       // colours of the page
     TextView title;                 // its first row (Portuguese, as the items: translate() them)
@@ -62,8 +64,9 @@ void showCommandPage(int page) {
     endLine();
     for (int k = 1; k <= kItemsPerPage; ++k) {
         const TextView text = help.items[k - 1];
+        const KeyRow* key = keyAtHelp(page, k);
         const bool item = page == kFormationPage || text.length > 0;
-        const bool shown = item && office.commandEnabled[kItemsPerPage * (page - 1) + k] == 1;
+        const bool shown = item && key != nullptr && office.commandEnabled[key->officeSlot] == 1;
         if (shown && page == kFormationPage) writeFormationItem(k);
         else if (shown) writeText(translate(text));
         // The last row ends without a line break, so the window does not scroll.
@@ -85,7 +88,8 @@ void showSalePage(TextView line) {
     writeText(line);
 }
 
-const TextView kPricePrompt = " Preçco de venda: "_cp;
+// A function, not a constant: a _cp text is given in the language current when it is asked for.
+TextView pricePrompt() { return " Preçco de venda: "_cp; }
 
 }  // namespace
 
@@ -96,13 +100,13 @@ void showHelpPage(int page) {
         showSalePage(" Escolha o jogador"_cp);
         setFullWindow();
     } else if (page == kSalePricePage) {
-        showSalePage(kPricePrompt);
+        showSalePage(pricePrompt());
         setFullWindow();
     }
 }
 
 std::int32_t readSalePrice() {
-    showSalePage(kPricePrompt);
+    showSalePage(pricePrompt());
     const std::int32_t typed = readNumber(0, kHighestAskingPrice);
     setFullWindow();
     return typed;

@@ -1,7 +1,7 @@
 // The help panel of the office with its four pages of command keys and the two prompts
 // of a player sale. The formations themselves and which of them a squad can field are rules on
-// the records (core/formations). Called by the office; calls the screen toolkit and the number
-// field.
+// the records (core/formations). Called by the office; calls the screen toolkit, the number
+// field and the key table (which key each row of a page lists).
 #pragma once
 
 #include <cstdint>

@@ -38,29 +38,29 @@
 
 namespace {
 
-// Command indexes: Enter 0, F1..F10 1..10, Shift+F1.. 11.., Ctrl+F1.. 21.., Alt+F1.. 31...
-constexpr int kEnter = 0;
-constexpr int kCalendar = 11;
-constexpr int kResultsGrid = 12;
-constexpr int kHonours = 13;
-constexpr int kTopScorers = 14;
-constexpr int kLastWinners = 15;
-constexpr int kHomeAwayTable = 16;
-constexpr int kNextRounds = 17;
-constexpr int kClubTitles = 18;
-constexpr int kCoachTitles = 19;
-constexpr int kSale = 21;
-constexpr int kSalaries = 22;
-constexpr int kPrizes = 23;
-constexpr int kTransfers = 24;
-constexpr int kReceipts = 25;
-constexpr int kHistory = 26;  // Ctrl+F6: the history book (history/history_screen)
-constexpr int kSave = 31;
-constexpr int kStadium = 32;
-constexpr int kStrongestEleven = 33;
-constexpr int kCoachRoster = 34;
-constexpr int kQuit = 40;
-constexpr int kBankOffset = 210;  // Shift, Ctrl and Alt function keys: command key - 210
+// The office's commands, each the office slot of its key in the key table (F1..F10, the
+// formations, are the slots of <F1>..<F10>).
+constexpr int kEnter = keyNamed("<Enter>").officeSlot;
+constexpr int kCalendar = keyNamed("<S-F1>").officeSlot;
+constexpr int kResultsGrid = keyNamed("<S-F2>").officeSlot;
+constexpr int kHonours = keyNamed("<S-F3>").officeSlot;
+constexpr int kTopScorers = keyNamed("<S-F4>").officeSlot;
+constexpr int kLastWinners = keyNamed("<S-F5>").officeSlot;
+constexpr int kHomeAwayTable = keyNamed("<S-F6>").officeSlot;
+constexpr int kNextRounds = keyNamed("<S-F7>").officeSlot;
+constexpr int kClubTitles = keyNamed("<S-F8>").officeSlot;
+constexpr int kCoachTitles = keyNamed("<S-F9>").officeSlot;
+constexpr int kSale = keyNamed("<C-F1>").officeSlot;
+constexpr int kSalaries = keyNamed("<C-F2>").officeSlot;
+constexpr int kPrizes = keyNamed("<C-F3>").officeSlot;
+constexpr int kTransfers = keyNamed("<C-F4>").officeSlot;
+constexpr int kReceipts = keyNamed("<C-F5>").officeSlot;
+constexpr int kHistory = keyNamed("<C-F6>").officeSlot;  // the history book (history/history_screen)
+constexpr int kSave = keyNamed("<A-F1>").officeSlot;
+constexpr int kStadium = keyNamed("<A-F2>").officeSlot;
+constexpr int kStrongestEleven = keyNamed("<A-F3>").officeSlot;
+constexpr int kCoachRoster = keyNamed("<A-F4>").officeSlot;
+constexpr int kQuit = keyNamed("<A-F10>").officeSlot;
 
 constexpr int kSalaryDemandPicks = 30;
 constexpr int kLineupShownMs = 7000;
@@ -327,12 +327,11 @@ void redrawOffice(int club, char matchKind, const Fixture& fixture) {
 
 // ----- the commands
 
-// The command index of a command key; -1 for the keys that are no office command.
+// The office slot of a command key, from the key table; -1 for the keys that are no office
+// command.
 int commandIndexOf(int key) {
-    if (key == kCmdEnter) return kEnter;
-    if (key >= kCmdF1 && key < kCmdF1 + kFormationCount) return key;
-    if (key >= kCmdShiftF1 && key <= kCmdAltF1 + 9) return key - kBankOffset;
-    return -1;
+    const KeyRow* row = keyOfCommand(key);
+    return row != nullptr ? row->officeSlot : -1;
 }
 
 // Reads keys until an enabled command; the others do nothing.

@@ -1,8 +1,8 @@
 // The clock: time of day in hundredths, on the real clock or on a virtual one that the waits
 // advance (platform/sleep.h). It only tells time; --speed X makes the real one run X times
 // faster.
-// Called by the waits, the host's sleep, the random generator (its clock seed), the presenters
-// and main; calls the OS clock.
+// Called by the waits, the random generator (its clock seed), the presenters and main;
+// calls the OS clock.
 #pragma once
 
 #include <cstdint>

@@ -23,9 +23,6 @@ const GlyphTable& displayTable() { return useCp860 ? kCp860Glyphs : kCp437Glyphs
 int cp437ByteOf(char32_t cp) { return byteIn(kCp437Glyphs, cp); }
 int cp860ByteOf(char32_t cp) { return byteIn(kCp860Glyphs, cp); }
 
-// The least code point written with 1, 2 or 3 continuation bytes.
-constexpr char32_t kLeastOfLength[4] = {0, 0x80, 0x800, 0x10000};
-
 }  // namespace
 
 void setDisplayCp860(bool on) { useCp860 = on; }
@@ -50,25 +47,8 @@ bool utf8ToBytes(const char* utf8, std::size_t length, std::string& out, int (*b
     bool ok = true;
     std::size_t i = 0;
     while (i < length) {
-        auto b = static_cast<unsigned char>(utf8[i++]);
-        char32_t cp = b;
-        int extra = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-        if (extra > 0) {
-            cp = b & (0x3F >> extra);
-            for (int k = 0; k < extra; ++k) {
-                // A missing or foreign continuation byte: the sequence is broken, and that byte
-                // starts the next character.
-                if (i >= length || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-                    extra = -1;
-                    break;
-                }
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
-            }
-        }
-        // An overlong form ("\xC0\x81" for U+0001) is no UTF-8 either, though its bits name
-        // a character.
-        if (extra > 0 && cp < kLeastOfLength[extra]) extra = -1;
-        int byte = extra < 0 ? -1 : byteOf(cp);
+        const char32_t cp = decodeUtf8(utf8, length, i);
+        int byte = cp == kNotUtf8 ? -1 : byteOf(cp);
         if (byte < 0) {
             ok = false;
             byte = '?';

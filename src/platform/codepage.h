@@ -17,21 +17,29 @@ struct TextView {
     int length = 0;                       // number of bytes
 };
 
-namespace codepage_detail {
+// What decodeUtf8 gives for bytes that are no UTF-8.
+inline constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns 0xFFFFFFFF on a malformed sequence.
-consteval char32_t decodeUtf8(const char* s, std::size_t n, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i++]);
+// The one UTF-8 decoder of the program, for the literals while compiling and at run time for
+// script text, typed keys and names: the character at s[i] (of n bytes), i moved past it. A
+// broken sequence gives kNotUtf8: a byte that starts none, a missing or foreign continuation
+// byte (that byte then starts the next character), and an overlong form ("\xC0\x81" for
+// U+0001), whose bits name a character though it is no UTF-8.
+constexpr char32_t decodeUtf8(const char* s, std::size_t n, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
     if (b < 0x80) return b;
-    int extra = (b >= 0xF0) ? 3 : (b >= 0xE0) ? 2 : (b >= 0xC0) ? 1 : -1;
-    if (extra < 0) return 0xFFFFFFFF;
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    if (extra < 0) return kNotUtf8;
     char32_t cp = b & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= n) return 0xFFFFFFFF;
+        if (i >= n || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kNotUtf8;
         cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     }
-    return cp;
+    const char32_t leastOfLength[4] = {0, 0x80, 0x800, 0x10000};
+    return cp < leastOfLength[extra] ? kNotUtf8 : cp;
 }
+
+namespace codepage_detail {
 
 // The CP437 byte whose glyph is cp. Control characters stand for themselves, so "\a" and
 // "\r\n" in a literal stay what they are. Not representable: a compile error.

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/host.h"
 
@@ -62,8 +64,52 @@ FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes
 
 void filesTestSetWriteHook(std::function<bool()> hook) { writeHook = std::move(hook); }
 
-// The temporaries of earlier writes of path that were killed before their rename: path, a dot
-// and the six letters or digits mkstemp puts in.
+namespace {
+
+// A write's temporary is its file's name, a dot, the writer's process id, a dot and the six
+// letters or digits mkstemp puts in ("TESTE.210.4711.a8Zq0c"), so that a copy of the game saving
+// in the same directory can tell its own leftovers from another copy's write under way.
+// Older copies named it without the process id ("TESTE.210.a8Zq0c").
+constexpr std::size_t kTemporaryLetters = 6;
+// No save takes this long (seconds): a temporary older than this is a leftover whoever wrote it,
+// even when its writer's number has since gone to another process.
+constexpr std::time_t kLongestWrite = 600;
+
+bool allOf(const std::string& text, std::size_t from, std::size_t to, int (*is)(int)) {
+    for (std::size_t i = from; i < to; ++i)
+        if (is(static_cast<unsigned char>(text[i])) == 0) return false;
+    return from < to;
+}
+
+// The process id in a temporary's name after its file's name and dot (the rest of name from at):
+// 0 for an older copy's temporary without one, -1 for a name that is no temporary.
+long writerOf(const std::string& name, std::size_t at) {
+    if (name.size() < at + kTemporaryLetters) return -1;
+    const std::size_t letters = name.size() - kTemporaryLetters;
+    if (!allOf(name, letters, name.size(), std::isalnum)) return -1;
+    if (letters == at) return 0;
+    if (name[letters - 1] != '.' || !allOf(name, at, letters - 1, std::isdigit) || letters - 1 - at > 9) return -1;
+    return std::stol(name.substr(at, letters - 1 - at));
+}
+
+// True unless the process is known to be gone (a process of another user still runs).
+bool processRuns(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+bool olderThanAnyWrite(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > kLongestWrite;
+}
+
+// A temporary of path left by a write that never reached its rename: its writer is this
+// process (which writes one file at a time) or a process that no longer runs, or it is older
+// than any write takes. Another copy's write under way is left alone.
+bool isLeftover(const std::string& path, long writer) {
+    if (writer > 0 && (writer == static_cast<long>(getpid()) || !processRuns(writer))) return true;
+    return olderThanAnyWrite(path);
+}
+
+}  // namespace
+
 void removeKilledTemporaries(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -73,20 +119,17 @@ void removeKilledTemporaries(const std::string& path) {
     std::vector<std::string> leftovers;
     while (const dirent* entry = readdir(d)) {
         const std::string name = entry->d_name;
-        if (name.size() != base.size() + 6 || name.compare(0, base.size(), base) != 0) continue;
-        bool temporary = true;
-        for (std::size_t i = base.size(); i < name.size(); ++i)
-            temporary = temporary && std::isalnum(static_cast<unsigned char>(name[i])) != 0;
-        if (temporary) leftovers.push_back(name);
+        if (name.compare(0, base.size(), base) != 0) continue;
+        const long writer = writerOf(name, base.size());
+        if (writer >= 0 && fileIsRegular(dir + name) && isLeftover(dir + name, writer)) leftovers.push_back(name);
     }
     closedir(d);
-    for (const std::string& name : leftovers)
-        if (fileIsRegular(dir + name)) std::remove((dir + name).c_str());
+    for (const std::string& name : leftovers) std::remove((dir + name).c_str());
 }
 
-FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool storeInBrowser) {
     removeKilledTemporaries(path);
-    std::string temp = path + ".XXXXXX";
+    std::string temp = path + "." + std::to_string(getpid()) + ".XXXXXX";
     int fd = mkstemp(temp.data());
     // A directory that refuses new files is write-protected; running out of something (file
     // descriptors, space, memory) or a failing device is a failure of the disk.
@@ -107,7 +150,7 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
-    hostFileWritten();  // the page stores it in the browser before the game goes on
+    if (storeInBrowser) hostFileWritten();  // the page stores it in the browser before the game goes on
     return FileStatus::Ok;
 }
 

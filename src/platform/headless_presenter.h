@@ -1,6 +1,6 @@
 // The headless presenter: keys from a script read lazily, dumps of the screen on standard
 // output, a virtual clock. Two front ends of platform/presenter.h: --script and --simulate.
-// Chosen by main; called by the host through their Presenters; calls the console, the key queue, the clock
+// The host runs them through their Presenter entries. Called by main, which chooses them; calls the console, the key queue, the clock
 // and the script tokens.
 #pragma once
 

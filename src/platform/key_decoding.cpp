@@ -1,7 +1,10 @@
 // The Ctrl+F prefix of both keyboards, and the DOS key of a typed character.
 #include "platform/key_decoding.h"
 
+#include <string_view>
+
 #include "platform/codepage.h"
+#include "platform/key_table.h"
 
 PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode) {
     if (prefix.stage == 0) {
@@ -9,19 +12,24 @@ PrefixStep prefixFeed(FunctionKeyPrefix& prefix, char32_t typed, int& scanCode) 
         prefix.stage = 1;
         return PrefixStep::Pending;
     }
-    if (typed >= '0' && typed <= '9') {
-        int index = typed == '0' ? 9 : static_cast<int>(typed - '1');
-        scanCode = (prefix.stage == 1 ? kScanF1 : prefix.stage) + index;
-        prefix.stage = 0;
-        return PrefixStep::Complete;
-    }
-    if (prefix.stage == 1) {
-        switch (typed) {
-            case 's': case 'S': prefix.stage = kScanShiftF1; return PrefixStep::Pending;
-            case 'c': case 'C': prefix.stage = kScanCtrlF1; return PrefixStep::Pending;
-            case 'a': case 'A': prefix.stage = kScanAltF1; return PrefixStep::Pending;
-            default: break;
+    const int length = prefix.stage - 1;
+    const bool fits = typed > ' ' && typed < 0x7F && length + 1 < static_cast<int>(sizeof prefix.typed);
+    if (fits) prefix.typed[length] = static_cast<char>(typed >= 'A' && typed <= 'Z' ? typed - 'A' + 'a' : typed);
+    const std::string_view sequence(prefix.typed, static_cast<std::size_t>(length + 1));
+    bool begun = false;  // some key's fallback begins with what was typed
+    for (const KeyRow& key : kKeyTable) {
+        if (!fits || key.fallback == nullptr) continue;
+        const std::string_view fallback(key.fallback);
+        if (fallback == sequence) {
+            scanCode = key.scanCode;
+            prefix.stage = 0;
+            return PrefixStep::Complete;
         }
+        begun = begun || fallback.substr(0, sequence.size()) == sequence;
+    }
+    if (begun) {
+        ++prefix.stage;
+        return PrefixStep::Pending;
     }
     prefix.stage = 0;
     return PrefixStep::Cancelled;

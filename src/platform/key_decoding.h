@@ -1,7 +1,7 @@
 // What the keyboards of the terminal and of the web page share: the DOS key that one key becomes
 // in the keyboard queue, and the Ctrl+F prefix that stands in for the function keys a desktop,
 // a terminal or a browser keeps for itself. Called by platform/terminal_keys and
-// platform/web_keys.
+// platform/web_keys; calls the code page and the key table (each key's Ctrl+F fallback).
 #pragma once
 
 #include "platform/key_codes.h"
@@ -17,9 +17,11 @@ struct DosKey {
 // with --cp860, else a Portuguese letter's byte of code page 860); a character the screen cannot show gives nothing.
 DosKey dosKeyOfCharacter(char32_t typed);
 
-// The Ctrl+F prefix: Ctrl+F, then optionally s, c or a (Shift, Ctrl, Alt), then 1..9 or 0.
+// The Ctrl+F prefix: Ctrl+F, then what the key table's fallback of a key says (optionally s,
+// c or a for Shift, Ctrl, Alt, then 1..9 or 0).
 struct FunctionKeyPrefix {
-    int stage = 0;  // 0 idle, 1 right after Ctrl+F, else the first scan code of the chosen bank
+    int stage = 0;        // 0 idle; else 1 + the number of characters typed since Ctrl+F
+    char typed[4] = {};   // those characters, lower-cased (no fallback is longer than two)
 };
 
 enum class PrefixStep {

@@ -1,8 +1,8 @@
 // The keyboard as the game reads it: a blocking read, a look at the typeahead and the idle
 // poll. The bytes come from the queue (platform/key_queue.h); when it is empty the host asks
 // the running presenter for more.
-// Called by the command keys, the input fields, the key test and the screens that read keys; calls
-// the key queue and the host.
+// Called by the command keys (which every other reader of keys goes through), the key test,
+// the saved games and the top scorers; calls the key queue and the host.
 #pragma once
 
 #include "platform/key_queue.h"

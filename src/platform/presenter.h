@@ -11,7 +11,8 @@
 // (CMakeLists.txt: the terminal's library into the native binary, the page's into the web
 // one); playerPresenter (platform/player_presenter.h) is whichever of the two the binary has.
 //
-// Called by the host (platform/host.cpp) only; each entry is filled by a front end.
+// Chosen by main, called by the host (platform/host.cpp) alone; each entry is filled by a front
+// end.
 #pragma once
 
 #include <cstdio>
@@ -22,7 +23,7 @@
 
 // What the command line tells a front end as it starts; each takes what it needs.
 struct PresenterOptions {
-    std::string scriptPath;      // --script FILE: the keys' file, "-" = standard input (headless)
+    std::string scriptPath;       // --script FILE: the keys' file, "-" = standard input (headless)
     std::FILE* script = nullptr;  // the keys as an open stream, used instead of scriptPath when set
     long traceWaitsMs = 0;        // --trace-waits MS: dumps before such waits (headless); 0 = none
     bool traceAttrs = false;      // --trace-attrs: each wait dump with its colours (headless)

@@ -1,6 +1,6 @@
 // What a presenter answers when the game asks it for keys or time: go on, or why the run must
 // end. The host acts on it; a presenter never ends the program itself.
-// Called by the presenters, and by the host through the Presenter's answers; calls nothing.
+// Called by the presenters; calls nothing.
 #pragma once
 
 enum class PresenterStatus {

@@ -6,9 +6,9 @@
 // terminal presenter reads them: function keys, the Ctrl+F fallback, typed names. Ctrl+L says
 // the whole screen again.
 // Built into the terminal's front-end library, which only the native binary links.
-// Called by the host through kPlainPresenter (the listenerPresenter, for --plain); calls
-// ncursesw (its key decoding only: its output goes nowhere), the console, the key queue, the
-// terminal keys and the terminal restore.
+// The host runs it through kPlainPresenter, which main chooses for --plain.
+// Called by the terminal presenter (its listenerPresenter); calls ncursesw (its key decoding only: its output goes nowhere), the
+// console, the key queue, the terminal keys and the terminal restore.
 #pragma once
 
 #include "platform/presenter.h"

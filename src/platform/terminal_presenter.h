@@ -1,6 +1,7 @@
 // The terminal presenter on ncursesw: shows the console, decodes keys, restores the terminal.
 // Built into the terminal's front-end library, which only the native binary links.
-// Called by the host through kTerminalPresenter (the native binary's playerPresenter); calls
+// The host runs it through kTerminalPresenter, the native binary's playerPresenter, which
+// main chooses. Called by nothing else; calls
 // ncursesw, the console, the key queue and the terminal restore.
 #pragma once
 

@@ -1,65 +1,26 @@
-// Browser key names to DOS keys.
+// Browser key names to DOS keys, through the key table.
 #include "platform/web_keys.h"
 
+#include "platform/codepage.h"
+#include "platform/key_table.h"
 
 namespace {
 
-// The named keys a game screen uses, as the browser names them.
-struct NamedKey {
-    const char* name;  // KeyboardEvent.key
-    DosKey key;        // what it queues
-};
-const NamedKey kNamedKeys[] = {
-    {"Enter", {false, kKeyEnter}},    {"Escape", {false, kKeyEsc}},      {"Backspace", {false, kKeyBackspace}},
-    {"Tab", {false, kKeyTab}},        {"ArrowUp", {true, kScanUp}},      {"ArrowDown", {true, kScanDown}},
-    {"ArrowLeft", {true, kScanLeft}}, {"ArrowRight", {true, kScanRight}}, {"Home", {true, kScanHome}},
-    {"End", {true, kScanEnd}},        {"PageUp", {true, kScanPgUp}},     {"PageDown", {true, kScanPgDn}},
-    {"Insert", {true, kScanInsert}},  {"Delete", {true, kScanDelete}},   {"Clear", {true, kScanCentre}},
-};
-
-// The first scan code of the bank the modifiers choose; -1 for two or more of them together.
-int functionBank(int modifiers) {
-    switch (modifiers) {
-        case 0: return kScanF1;
-        case kWebShift: return kScanShiftF1;
-        case kWebCtrl: return kScanCtrlF1;
-        case kWebAlt: return kScanAltF1;
-        default: return -1;
-    }
-}
-
-// F1..F10 as its number, else 0.
-int functionNumber(const std::string& key) {
-    if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return 0;
-    int n = 0;
-    for (std::size_t i = 1; i < key.size(); ++i) {
-        if (key[i] < '0' || key[i] > '9') return 0;
-        n = n * 10 + (key[i] - '0');
-    }
-    return n >= 1 && n <= 10 ? n : 0;
-}
-
-// The one code point of a key that types a character, or 0 for a named key.
+// The one code point of a key that types a character, or 0 for a named key ("Enter", "F1").
 char32_t typedCharacter(const std::string& key) {
-    char32_t cp = 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(key.data());
-    std::size_t n = key.size();
-    if (n == 1 && s[0] < 0x80) return s[0];
-    if (n == 2 && (s[0] & 0xE0) == 0xC0) cp = static_cast<char32_t>(((s[0] & 0x1F) << 6) | (s[1] & 0x3F));
-    else if (n == 3 && (s[0] & 0xF0) == 0xE0)
-        cp = static_cast<char32_t>(((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
-    return cp;
+    std::size_t i = 0;
+    const char32_t cp = key.empty() ? 0 : decodeUtf8(key.data(), key.size(), i);
+    return i == key.size() && cp != kNotUtf8 ? cp : 0;
 }
 
+// A named key as the key table has it. A key the table has in banks (F1 with Shift, with Ctrl,
+// with Alt) is only what its bank gives, so two modifiers at once give none; any other named
+// key (Enter, the arrows, Tab but for its own Shift+Tab) is itself with whatever modifiers.
 DosKey namedKey(const std::string& key, int modifiers) {
-    if (key == "Tab" && modifiers == kWebShift) return DosKey{true, kScanShiftTab};
-    if (int n = functionNumber(key)) {
-        int bank = functionBank(modifiers);
-        return bank < 0 ? DosKey{} : DosKey{true, bank + n - 1};
-    }
-    for (const NamedKey& named : kNamedKeys)
-        if (key == named.name) return named.key;
-    return {};
+    const KeyRow* row = keyOfBrowserKey(key, modifiers);
+    if (row == nullptr && keyOfBrowserKey(key, kWebCtrl) == nullptr) row = keyOfBrowserKey(key, 0);
+    if (row == nullptr) return {};
+    return row->character >= 0 ? DosKey{false, row->character} : DosKey{true, row->scanCode};
 }
 
 }  // namespace

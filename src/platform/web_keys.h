@@ -2,7 +2,7 @@
 // it came with) as the DOS key of the keyboard queue, with the same Ctrl+F prefix as the
 // terminal. The page sends only the keys it has taken from the browser (web/index.html), so
 // Ctrl+C, Ctrl+V and the browser's own keys keep their use. Called by the web presenter; calls
-// the key decoding. Portable, so the native tests check it.
+// the key table. Portable, so the native tests check it.
 #pragma once
 
 #include <string>

@@ -5,7 +5,8 @@
 // game waits for a key, and a timed wait is a timer. The page's side is web/index.html, and
 // web/reader.js says to a listener the changed rows and a live match's announcements.
 // Built into the page's front-end library, which only the web binary links.
-// Called by the host through kWebPresenter (the web binary's playerPresenter); calls the
+// The host runs it through kWebPresenter, the web binary's playerPresenter, which main
+// chooses. Called by nothing else; calls the
 // console, the key queue, the reader's rule and the page.
 #pragma once
 

@@ -7,44 +7,23 @@
 
 namespace {
 
-// The cursor keys by scan code.
-struct CursorKey {
-    int scanCode;  // second byte of the extended key
-    int command;   // its CommandKey code
-};
-const CursorKey kCursorKeys[] = {
-    {kScanHome, kCmdHome},   {kScanUp, kCmdUp},   {kScanPgUp, kCmdPgUp}, {kScanLeft, kCmdLeft},
-    {kScanRight, kCmdRight}, {kScanEnd, kCmdEnd}, {kScanDown, kCmdDown}, {kScanPgDn, kCmdPgDn},
-};
-
 // The bytes that may start a command: the extended prefix and the few control keys.
 bool mayStartCommand(int key) {
     return key == kKeyExtended || key == kKeyBell || key == kKeyBackspace || key == kKeyEnter || key == kKeyEsc;
 }
 
-// The command for the byte that stands for the key; -1 when it is no command.
-int commandFor(int key) {
-    if (key == kKeyEnter) return kCmdEnter;
-    if (key == kKeyEsc) return kCmdEsc;
-    if (key == kScanAltBackspace) return kCmdNone;  // accepted, gives 0
-    if (key >= kScanF1 && key <= kScanF10) return key - (kScanF1 - kCmdF1);
-    for (const CursorKey& c : kCursorKeys)
-        if (c.scanCode == key) return c.command;
-    // The Shift, Ctrl and Alt banks lie next to each other, as do their codes (221..250).
-    if (key >= kScanShiftF1 && key <= kScanAltF10) return (key + 137) % 256;
-    return -1;
-}
+// The command of a key, as the key table gives it (Alt+Backspace is accepted and gives 0); -1
+// when it is no command.
+int commandOf(const KeyRow* key) { return key != nullptr ? key->command : -1; }
 
-// Reads one key; an extended key is read whole and gives -1, so that none of its scan codes
-// can pass for an ordinary key (Alt+] is 0, 27; Delete is 0, 83, an 'S').
+}  // namespace
+
 int readOrdinaryKey() {
     int key = readKey();
     if (key != kKeyExtended) return key;
     readKey();
     return -1;
 }
-
-}  // namespace
 
 int pollCommandKey() {
     if (!keyPressed()) return kCmdNone;
@@ -58,8 +37,8 @@ int waitCommandKey() {
         // The scan code after a 0 is always waiting and names the key. Only the prefix gives
         // way to the byte behind it: an Enter or Esc followed by typed-ahead text stays an
         // Enter or Esc (an Enter with a 'D' behind it is not F10).
-        if (key == kKeyExtended && keyBuffered()) key = readKey();
-        int command = commandFor(key);
+        const int command = key == kKeyExtended ? (keyBuffered() ? commandOf(keyOfScanCode(readKey())) : -1)
+                                                : commandOf(keyOfCharacter(key));
         if (command >= 0) return command;
     }
 }

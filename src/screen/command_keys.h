@@ -1,25 +1,26 @@
-// Command keys: function keys, cursor keys, Enter and Esc turned into one-byte codes.
+// Command keys: function keys, cursor keys, Enter and Esc turned into one-byte codes, each
+// key's code as the key table gives it (platform/key_table.h).
 // Called by the office, the reports, the market's screens, the sackings, the new game and the
-// saved games; calls the keyboard.
+// saved games; calls the keyboard and the key table.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/key_table.h"
+
 inline constexpr int kCmdNone = 0;
-inline constexpr int kCmdF1 = 1;  // F1..F10 are 1..10
-inline constexpr int kCmdEnter = 13;
-inline constexpr int kCmdEsc = 27;
-inline constexpr int kCmdEnd = 201;
-inline constexpr int kCmdDown = 202;
-inline constexpr int kCmdPgDn = 203;
-inline constexpr int kCmdLeft = 204;
-inline constexpr int kCmdRight = 206;
-inline constexpr int kCmdHome = 207;
-inline constexpr int kCmdUp = 208;
-inline constexpr int kCmdPgUp = 209;
-inline constexpr int kCmdShiftF1 = 221;  // Shift+F1..F10 are 221..230
-inline constexpr int kCmdCtrlF1 = 231;   // Ctrl+F1..F10 are 231..240
-inline constexpr int kCmdAltF1 = 241;    // Alt+F1..F10 are 241..250
+inline constexpr int kCmdF1 = keyNamed("<F1>").command;
+inline constexpr int kCmdF2 = keyNamed("<F2>").command;
+inline constexpr int kCmdEnter = keyNamed("<Enter>").command;
+inline constexpr int kCmdEsc = keyNamed("<Esc>").command;
+inline constexpr int kCmdEnd = keyNamed("<End>").command;
+inline constexpr int kCmdDown = keyNamed("<Down>").command;
+inline constexpr int kCmdPgDn = keyNamed("<PgDn>").command;
+inline constexpr int kCmdLeft = keyNamed("<Left>").command;
+inline constexpr int kCmdRight = keyNamed("<Right>").command;
+inline constexpr int kCmdHome = keyNamed("<Home>").command;
+inline constexpr int kCmdUp = keyNamed("<Up>").command;
+inline constexpr int kCmdPgUp = keyNamed("<PgUp>").command;
 
 // 0 at once when no key is waiting; otherwise reads keys until a command key arrives.
 int pollCommandKey();
@@ -27,6 +28,11 @@ int pollCommandKey();
 // pollCommandKey until a key comes does, without waking up to ask. Never returns 0 for "no key"
 // (only the accepted Alt+Backspace gives 0).
 int waitCommandKey();
+// Reads one key: an ordinary key's byte, or -1 for an extended key, which is read whole so
+// that none of its scan codes can pass for an ordinary key (Alt+] is 0, 27, an Esc; Delete is
+// 0, 83, an 'S'). The one reader of a key that is not a command: the fields, the yes/no, the
+// roster's digits, the pauses for any key.
+int readOrdinaryKey();
 // Discards every key waiting in the keyboard buffer.
 void flushKeys();
 // Reads keys until Esc (the information screens that ignore every other key).

@@ -5,7 +5,6 @@
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
-#include "platform/keyboard.h"
 #include "screen/command_keys.h"
 
 namespace {
@@ -41,12 +40,8 @@ std::string readLine(int maxLength, TextView initial) {
     bool edited = false;
     int key;
     do {
-        key = readKey();
-        if (key == kKeyExtended) {  // ignored whole: its scan code is no Enter or Esc
-            readKey();
-            key = -1;
-            continue;
-        }
+        key = readOrdinaryKey();
+        if (key < 0) continue;  // an extended key, ignored whole: its scan code is no Enter or Esc
         if (key >= 32) {
             // Until the field is edited its text is about to be replaced, so room is measured
             // from where the field starts: typing over a pre-filled text of full length works.
@@ -90,12 +85,8 @@ std::int32_t readNumber(std::int32_t minimum, std::int32_t maximum) {
         std::string digits;
         int key;
         do {
-            key = readKey();
-            if (key == kKeyExtended) {  // a scan code is no digit, Enter or Esc, whatever its value
-                readKey();
-                key = -1;
-                continue;
-            }
+            key = readOrdinaryKey();
+            if (key < 0) continue;  // an extended key: a scan code is no digit, Enter or Esc
             if (key >= '0' && key <= '9' && static_cast<int>(digits.size()) < kNumberWidth) {
                 digits.push_back(static_cast<char>(key));
                 consoleWriteChar(static_cast<std::uint8_t>(key));

@@ -1,6 +1,6 @@
 // The free-text line field and the bounded number field.
 // Called by the auction, the salary talks, the help panel, the new game, the roster and the saved
-// games; calls the console, the keyboard and the command keys.
+// games; calls the console and the command keys.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // in fixed-width fields padded with blanks; the Portuguese screens show them padded, as they
 // always have ("Orlando Leitao  , Guarda-redes"), and a translation shows them trimmed
 // ("Orlando Leitao, a goalkeeper"). Called by the screens that write a name in running text
-// (a raise, the sackings); calls the current language (currentLanguage, platform/codepage).
+// (a raise, the sackings); calls the code page.
 #pragma once
 
 #include "platform/codepage.h"

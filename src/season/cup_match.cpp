@@ -32,7 +32,7 @@ void playNinetyMinutes(HalfTime halfTime) {
 // drawn: their computer tables stand at both pauses of extra time.
 void playExtraTime() {
     paint([] {
-        showCupStatus("PROLONGAMENTO"_cp);
+        showCupPause("PROLONGAMENTO"_cp);
         waitMs(5000);
     });
     redrawCupMatch(kAfterNinetyMinutes, ComputerTables::stand);
@@ -45,7 +45,7 @@ void playExtraTime() {
     const bool human = humanInPlay(kAfterNinetyMinutes);
     playCupMinutes(kCupFullTime + 1, kCupExtraHalfTime, human, true);
     paint([human] {
-        showCupStatus("INTERVALO"_cp);
+        showCupPause("INTERVALO"_cp);
         pauseAtHalfTime(human);
     });
     redrawCupMatch(kAfterNinetyMinutes, ComputerTables::stand);
@@ -78,7 +78,7 @@ void playShootOut() {
 
 void playFirstLegLive() {
     playNinetyMinutes([](bool human) {
-        paint([] { showCupStatus("INTERVALO"_cp); });
+        paint([] { showCupPause("INTERVALO"_cp); });
         // Built before kick-off, but the later clubs' finishing drifts reach every player.
         redrawCupMatch(1, ComputerTables::rebuild);
         paint([human] {
@@ -87,6 +87,7 @@ void playFirstLegLive() {
             blankCupStatus(12);
         });
     });
+    paint(announceCupResults);
     waitMs(2000);
     noteFirstLeg();
     keepFirstLegAndChangeEnds();
@@ -95,7 +96,7 @@ void playFirstLegLive() {
 void playSecondLegLive(ComputerTables atHalfTime) {
     playNinetyMinutes([atHalfTime](bool human) {
         paint([human] {
-            showCupStatus("INTERVALO"_cp);
+            showCupPause("INTERVALO"_cp);
             pauseAtHalfTime(human);
         });
         redrawCupMatch(1, atHalfTime);
@@ -104,6 +105,7 @@ void playSecondLegLive(ComputerTables atHalfTime) {
             blankCupStatus(12);
         });
     });
+    paint(announceCupResults);
     waitMs(5000);
     decideTies(kAfterNinetyMinutes);
     noteSecondLegAfterNinety();

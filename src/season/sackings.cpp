@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "history/season_log.h"
 #include "core/rules.h"
+#include "history/season_log.h"
 #include "match/simulation.h"
 #include "platform/random.h"
 #include "screen/boxes.h"

@@ -115,7 +115,7 @@ bool rowIsWhole(SheetCheck& s) {
     return false;
 }
 
-// A whole number of at most five digits in 0..most; false (and reported) otherwise.
+// A whole number of at most five digits in least..most; false (and reported) otherwise.
 bool numberCell(SheetCheck& s, int c, const std::string& what, int least, int most, int& value) {
     const std::string& text = cell(s, c);
     bool digits = !text.empty() && text.size() <= 5;
@@ -124,7 +124,8 @@ bool numberCell(SheetCheck& s, int c, const std::string& what, int least, int mo
         reportCell(s, c, "the " + what + " \"" + text + "\" is not a whole number");
         return false;
     }
-    value = std::stoi(text);
+    value = 0;
+    for (char ch : text) value = value * 10 + (ch - '0');
     if (value >= least && value <= most) return true;
     reportCell(s, c, "the " + what + " " + text + " is outside " + std::to_string(least) + ".." + std::to_string(most));
     return false;

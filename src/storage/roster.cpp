@@ -9,8 +9,6 @@
 #include "core/game_state.h"
 #include "history/season_log.h"
 #include "platform/files.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/colours.h"
@@ -23,7 +21,6 @@
 
 namespace {
 
-constexpr int kCmdF2 = kCmdF1 + 1;
 constexpr int kFirstCoachRow = 6;
 constexpr int kCoachNameLength = 16;
 constexpr int kCancelPauseMs = 2000;
@@ -74,11 +71,7 @@ void drawRoster(const std::vector<int>& humans, bool canRemove, bool canAdd) {
 int readDigitUpTo(int last) {
     if (last > 9) last = 9;
     for (;;) {
-        int key = readKey();
-        if (key == kKeyExtended) {  // its scan code is no digit
-            readKey();
-            continue;
-        }
+        const int key = readOrdinaryKey();  // -1 for an extended key: its scan code is no digit
         if (key >= '0' && key <= '0' + last) {
             writeChar(static_cast<std::uint8_t>(key));
             return key - '0';

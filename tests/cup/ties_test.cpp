@@ -10,6 +10,7 @@
 #include "match/lineup.h"
 #include "match/sample_league.h"
 #include "match/scorer_table.h"
+#include "platform/announcements.h"
 #include "platform/random.h"
 #include "season/cup_match.h"
 #include "test_support.h"
@@ -183,8 +184,17 @@ TEST_F(CupTiesTest, FirstLegCountsTheHomeGoalOfASharedMinuteAndChangesEnds) {
         scorerAfterMinute20 = screenText(7, 50, 80);
     });
     scriptQuietDraws();
+    announcementsWanted(true);
     playFirstLegLive();
     EXPECT_EQ(minutesShown, 90);
+    // A listener is told each goal that counts with its score, half time, and the results.
+    const auto name = [](int team) { return fromCp437(std::string(reinterpret_cast<const char*>(game.teams[team].name.chars), game.teams[team].name.length)); };
+    EXPECT_EQ(takeAnnouncements(),
+              (std::vector<std::string>{"10' GOLO " + name(1) + " 1, " + name(2) + " 0",
+                                        "20' GOLO " + name(2) + " 1, " + name(1) + " 1",
+                                        "44' GOLO " + name(4) + " 1, " + name(3) + " 0", "INTERVALO", "FIM DO JOGO",
+                                        name(1) + " 1, " + name(2) + " 1", name(3) + " 0, " + name(4) + " 1"}));
+    announcementsWanted(false);
     // Row 7 after minute 20: the scores right-aligned at 19 and 39, the last scorer at 50.
     EXPECT_EQ(scoresAfterMinute20, " 1| 1");
     EXPECT_NE(scorerAfterMinute20.find(" 20'"), std::string::npos) << scorerAfterMinute20;

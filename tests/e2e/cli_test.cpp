@@ -208,15 +208,18 @@ TEST(CliTest, AWatchedGameWithoutACoachPlaysOnWhileItsScriptIsOpen) {
     watched.closeInput();
     std::vector<dumps::Dump> after = dumps::dumpsOf(watched.rest());
     EXPECT_EQ(watched.waitForEnd(), 0);
-    ASSERT_GE(after.size(), 3u);
-    const dumps::Dump& lastWait = after[after.size() - 3];
+    ASSERT_GE(after.size(), 2u);
     EXPECT_EQ(after[after.size() - 2].heading, "--- screen end ---");
     EXPECT_EQ(after.back().heading, "--- attrs end ---");
-    // The run ended a few waits after the prizes: the ones the pipes held when the driver closed
-    // its end, and the next.
-    ASSERT_EQ(lastWait.heading.rfind("--- wait ", 0), 0u) << lastWait.heading;
-    const int lastWaitNumber = std::stoi(lastWait.heading.substr(9));
-    EXPECT_GT(lastWaitNumber, prizesWait);
+    // The run ended within a few waits of the prizes: the ones the pipes held when the driver
+    // closed its end (none, when the game was still writing the prizes' dump), and the next.
+    int lastWaitNumber = prizesWait;
+    if (after.size() > 2u) {
+        const dumps::Dump& lastWait = after[after.size() - 3];
+        ASSERT_EQ(lastWait.heading.rfind("--- wait ", 0), 0u) << lastWait.heading;
+        lastWaitNumber = std::stoi(lastWait.heading.substr(9));
+        EXPECT_GT(lastWaitNumber, prizesWait);
+    }
     EXPECT_LE(lastWaitNumber, prizesWait + 8);
 }
 

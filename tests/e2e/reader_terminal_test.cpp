@@ -78,21 +78,36 @@ TEST(ReaderTerminalTest, PlainSaysTheChangedRowsAsLinesAndAMatchDayWithoutAnEsca
     ASSERT_TRUE(plain.waitForLine("Ana Quarvense SC")) << plain.said();
     std::this_thread::sleep_for(300ms);  // the second coach's field has flushed what was typed ahead
     plain.send("Enter");
-    ASSERT_TRUE(plain.passSalesUntil("1ª JORNADA Preço dos bilhetes: 10", 0)) << plain.said();
+    ASSERT_TRUE(plain.passSalesUntil("Preço dos bilhetes: 10", 0)) << plain.said();
+    // The office box by box: the squad and the coming match at the left, then the club, the
+    // formations and the money at the right.
     const std::string office = plain.said();
-    EXPECT_NE(office.find("\nChidozie Nwankwe NIG 15 1500 0 TACTICAS\n"), std::string::npos) << office;
-    EXPECT_NE(office.find("\nUnai Villamor ESP 14 1300 0 F3 4-4-2\n"), std::string::npos) << office;
+    const char* const kOffice =
+        "G Sebastiao Bacelo 14 1300 0\nIsidro Narciso 11 1000 0\nD Lourenço Ferrao 13 1400 0\n"
+        "Teodoro Codeço 15 1800 0\nNorberto Barroca 12 1300 0\nRogério Nabais 13 1600 0\n"
+        "Chidozie Nwankwe NIG 15 1500 0\nM Matias Seixas 11 1400 0\nSalvador Tavira 14 1500 0\n"
+        "Norberto Sabino 13 1500 0\nUnai Villamor ESP 14 1300 0\nHorácio Bacelo 12 1100 0\n"
+        "A Josué Cavalcante BRA 14 1200 0\nHélder Vidigal 13 1600 0\nZvonko Kovacic CRO 10 1200 0\n"
+        "Leandro Penedo 13 1500 0\nJuv. Pinhelvo FORA\n7º lugar 0 pontos\n1ª JORNADA\n"
+        "Quarvense SC POR\nAna\n5º lugar 0 pontos\n40000 lugares 13045 sócios\n"
+        "TACTICAS\nF1 3-4-3\nF2 4-3-3\nF3 4-4-2\nF4 4-5-1\nF5 5-2-3\nF6 5-3-2\nF7 5-4-1\nF8 5-5-0\n"
+        "Dinheiro: 320000\nOrdenados: 22200\nPreço dos bilhetes: 10\n";
+    const std::size_t squad = office.rfind("\nG Sebastiao Bacelo");
+    ASSERT_NE(squad, std::string::npos) << office;
+    EXPECT_EQ(office.substr(squad + 1), kOffice);
 
     plain.send("F3");  // the match day: 4-4-2, the sales, the live matches, half time
-    ASSERT_TRUE(plain.passSalesUntil("Hélder Vidigal Esc Fim", office.size())) << plain.said();
+    ASSERT_TRUE(plain.passSalesUntil("Esc Fim", office.size())) << plain.said();
     const std::string halfTime = plain.said().substr(office.size());
-    EXPECT_NE(halfTime.find("\n17' GOLO Juv. Pinhelvo: Juv. Pinhelvo 1, Quarvense SC 0\n"), std::string::npos) << halfTime;
+    EXPECT_NE(halfTime.find("\n17' GOLO Juv. Pinhelvo 1, Quarvense SC 0\n"), std::string::npos) << halfTime;
     EXPECT_NE(halfTime.find("\nINTERVALO\n"), std::string::npos) << halfTime;
     EXPECT_EQ(halfTime.find(" 1ª JORNADA"), std::string::npos) << "the clock and the live screen are not said";
     plain.send("Escape");  // no substitution
-    ASSERT_TRUE(plain.waitForLine("Juv. Pinhelvo 1, Quarvense SC 1", office.size())) << plain.said();
     ASSERT_TRUE(plain.waitForLine("FIM DO JOGO", office.size())) << plain.said();
-    ASSERT_TRUE(plain.passSalesUntil("2ª JORNADA Preço dos bilhetes: 10", office.size())) << plain.said();
+    ASSERT_TRUE(plain.waitForLine("FC Ribafrades 2, CF Valmorisco 0", office.size())) << plain.said();
+    EXPECT_NE(plain.said().find("\nFIM DO JOGO\nJuv. Pinhelvo 1, Quarvense SC 1\nAtl. Torvela 2, Sp. Montenor 0\n"),
+              std::string::npos) << "Ana's match first, then the others as the screen lists them";
+    ASSERT_TRUE(plain.passSalesUntil("2ª JORNADA", office.size())) << plain.said();
 
     const std::string all = plain.said();
     EXPECT_EQ(all.find('\x1b'), std::string::npos) << "an escape byte in the plain lines";

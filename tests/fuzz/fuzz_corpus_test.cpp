@@ -10,6 +10,7 @@
 
 #include "fuzz/data_files_check.h"
 #include "fuzz/game_check.h"
+#include "fuzz/history_book_check.h"
 #include "fuzz/league_csv_check.h"
 #include "fuzz/record_codec_check.h"
 #include "fuzz/saved_game_check.h"
@@ -49,6 +50,10 @@ void replay(const std::string& dir, Check check, std::size_t atLeast) {
 }
 
 class FuzzCorpusTest : public GameTest {};
+
+TEST_F(FuzzCorpusTest, HistoryBooksReadAndWriteBackForEveryInput) {
+    replay(corpusDir("history_book"), checkHistoryBook, 4);
+}
 
 TEST_F(FuzzCorpusTest, DataFilesReadersHoldForEveryInput) {
     replay(corpusDir("data_files"), checkDataFiles, 5);

@@ -318,9 +318,10 @@ TEST_F(LiveTest, FirstHalfGoalsComeFromTheFirstDrawOnly) {
 namespace {
 
 // A listener is told each goal from the round's own goals: the minute, the scoring club and the
-// score of its match as it then stands (the other club's count before the half taken from its
-// goals now less this half's); then half time and full time with every score.
-TEST_F(LiveTest, AListenerIsToldEachGoalWithItsScoreAndTheScoresAtHalfAndFullTime) {
+// score of its match as it then stands, the scorer's club first (the other club's count before
+// the half taken from its goals now less this half's); then half time, and full time with every
+// result, the human coaches' matches first.
+TEST_F(LiveTest, AListenerIsToldEachGoalWithItsScoreHalfTimeAndTheResultsAtFullTime) {
     // division 3, match 2 of round 1 is 17 v 24: 1-1 at half time, 2-2 at the end
     const int goalOf24 = playerOf(24, 12), goalOf17 = playerOf(17, 12);
     game.teams[17].matchGoals = 2;
@@ -331,18 +332,19 @@ TEST_F(LiveTest, AListenerIsToldEachGoalWithItsScoreAndTheScoresAtHalfAndFullTim
     announcementsWanted(true);
     showLeagueHalf(46, 90, goals, 2);
     const std::string home = nameText(17), away = nameText(24);
-    EXPECT_EQ(takeAnnouncements(), (std::vector<std::string>{"50' GOLO " + away + ": " + home + " 1, " + away + " 2",
-                                                             "60' GOLO " + home + ": " + home + " 2, " + away + " 2"}));
+    EXPECT_EQ(takeAnnouncements(), (std::vector<std::string>{"50' GOLO " + away + " 2, " + home + " 1",
+                                                             "60' GOLO " + home + " 2, " + away + " 2"}));
+    game.coaches[game.teams[24].coach].human = 1;
     setLanguage("en");
     showFullTimeWhistle();
     std::vector<std::string> told = takeAnnouncements();
     ASSERT_EQ(told.size(), 17u);
     EXPECT_EQ(told[0], "FULL TIME");
-    EXPECT_EQ(told[10], home + " 2, " + away + " 2");
-    EXPECT_EQ(told[1], nameText(4) + " " + std::to_string(game.teams[4].matchGoals) + ", " + nameText(2) + " " +
+    EXPECT_EQ(told[1], home + " 2, " + away + " 2");  // the human coach's match first
+    EXPECT_EQ(told[2], nameText(4) + " " + std::to_string(game.teams[4].matchGoals) + ", " + nameText(2) + " " +
                            std::to_string(game.teams[2].matchGoals));
     showHalfTimeWhistle();
-    EXPECT_EQ(takeAnnouncements().front(), "HALF-TIME");
+    EXPECT_EQ(takeAnnouncements(), std::vector<std::string>{"HALF-TIME"});
     setLanguage("pt");
     announcementsWanted(false);  // nobody listens: nothing is kept
     showFullTimeWhistle();

@@ -8,6 +8,8 @@
 #include "core/money.h"
 #include "core/office_state.h"
 #include "platform/console.h"
+#include "platform/key_table.h"
+#include "platform/language.h"
 #include "screen/text.h"
 #include "test_support.h"
 
@@ -101,6 +103,36 @@ TEST_F(HelpPanelTest, SalePagesAndTheAskingPrice) {
         EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({1, 1, 80, 25}));
     }
     EXPECT_EQ(consoleAttribute(), 0x2e);
+}
+
+// Each row of the help names the key the key table puts there, so the help cannot offer one
+// key while the office answers another.
+TEST_F(HelpPanelTest, EachHelpRowNamesTheKeyOfItsPlaceInTheKeyTable) {
+    for (int i = 0; i < kOfficeCommandCount; ++i) office.commandEnabled[i] = 1;
+    int named = 0;
+    for (int page = 1; page <= kHelpPageCount; ++page) {
+        showHelpPage(page);
+        for (int row = 1; row <= 10; ++row) {
+            const std::string text = helpRow(row + 2);
+            const std::size_t start = text.find_first_not_of(' ');
+            if (start == std::string::npos) continue;
+            const KeyRow* key = keyAtHelp(page, row);
+            ASSERT_NE(key, nullptr) << "page " << page << " row " << row;
+            EXPECT_EQ(text.substr(start, text.find(' ', start) - start), key->label) << "page " << page << " row " << row;
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 10 + 9 + 6 + 5);  // page 3 ends with Ctrl+F6, the history book
+}
+
+// The prompt is asked for in the language of the moment, not the one of the program's start.
+TEST_F(HelpPanelTest, ThePricePromptFollowsTheLanguage) {
+    setLanguage("en");
+    showHelpPage(kSalePricePage);
+    EXPECT_EQ(helpRow(4), padded(" Asking price: "));
+    setLanguage("pt");
+    showHelpPage(kSalePricePage);
+    EXPECT_EQ(helpRow(4), padded(" Preçco de venda: "));
 }
 
 }  // namespace

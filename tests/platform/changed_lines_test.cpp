@@ -62,8 +62,19 @@ TEST(ChangedLines, TheRowsThatChangedInReadingOrderTheFocusLast) {
         {"nothing changed, the focus where it was: nothing is said", kAuction, false, cell(8, 23), kAuction, cell(8, 23), {}},
         {"a typed letter: only the field", kAuction, false, cell(8, 23), Grid(kAuction).row(23, " │ Ana: 3                 │"),
          cell(10, 23), {"→ Ana: 3"}},
-        {"the chooser's bar moves: the row it reached, marked; the colours it left are not read", squad, false,
-         cell(53, 8), squadMoved, cell(53, 9), {"→ Lourenço Ferrao Norberto Barroca"}},
+        {"the chooser's bar moves: the name it reached, marked; the colours it left are not read", squad, false,
+         cell(53, 8), squadMoved, cell(53, 9), {"→ Norberto Barroca"}},
+        {"boxes side by side are read box by box, a table's single rules split nothing", Grid(), true, -1,
+         Grid()
+             .row(2, "║ G Sebastiao Bacelo 14 ║║ Quarvense SC  POR ║")
+             .row(3, "║   Isidro Narciso   11 ║║ Ana               ║")
+             .row(5, "╚═══════════════════════╝│ TACTICAS          │")
+             .row(7, "│ FC Alcarva  │ 3 │ 1 │  │ Dinheiro: 320000  │"),
+         -1,
+         {"G Sebastiao Bacelo 14", "Isidro Narciso 11", "FC Alcarva 3 1", "Quarvense SC POR", "Ana", "TACTICAS",
+          "Dinheiro: 320000"}},
+        {"a field emptied by Backspace: the mark alone", Grid(kAuction).row(23, " │ 7 │"), false, cell(4, 23),
+         Grid(kAuction).row(23, " │   │"), cell(4, 23), {"→"}},
         {"the focus row said last though it is above a changed row", Grid().row(3, "NOME"), false, cell(2, 3),
          Grid().row(3, "NOME").row(5, "EQUIPA"), cell(2, 3), {"EQUIPA", "→ NOME"}},
         {"an empty field is the mark alone", Grid(), true, -1, Grid().row(2, "TITULO").row(6, " │          │"),

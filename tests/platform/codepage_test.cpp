@@ -55,4 +55,29 @@ TEST(Codepage, RunTimeConversionReportsWhatHasNoCp437Form) {
     }
 }
 
+// The one decoder: what it gives and where it leaves off, so that a broken sequence costs one
+// character and the byte that broke it starts the next.
+TEST(Codepage, TheUtf8DecoderGivesACharacterOrNoneAndWhereTheNextStarts) {
+    const struct {
+        const char* bytes;
+        char32_t character;
+        std::size_t next;
+    } cases[] = {
+        {"a", U'a', 1},            {"\xC3\xA3", U'ã', 2},      {"\xE2\x82\xAC", U'€', 3},
+        {"\xF0\x9F\x98\x80", U'\U0001F600', 4},                 {"\x80", kNotUtf8, 1},
+        {"\xC3(", kNotUtf8, 1},    {"\xE2\x82", kNotUtf8, 2},  {"\xC0\x81", kNotUtf8, 2},
+        {"\xE0\x80\xAF", kNotUtf8, 3},
+    };
+    for (const auto& c : cases) {
+        std::size_t i = 0;
+        const std::string bytes = c.bytes;
+        EXPECT_EQ(decodeUtf8(bytes.data(), bytes.size(), i), c.character) << bytes;
+        EXPECT_EQ(i, c.next) << bytes;
+    }
+    static_assert([] {
+        std::size_t i = 0;
+        return decodeUtf8("\xC3\x87", 2, i) == U'Ç' && i == 2;
+    }());  // the literals decode with it while compiling
+}
+
 }  // namespace

@@ -291,6 +291,25 @@ TEST_F(SeasonReportsTest, TransfersPrizesAndWinners) {
     EXPECT_EQ(attrAt(44, 5), 0x0e);
 }
 
+// In English the list writes the position as English does and its headings in words an
+// English reader knows; the columns stay where the Portuguese puts them.
+TEST_F(SeasonReportsTest, TheTransfersListInEnglishWritesEnglishPositionCodes) {
+    TransferRecord& tr = game.transfers[1];
+    tr.player = 40;
+    tr.strength = 33;
+    sample_league::setText(tr.fromTeam, "Ribamar");
+    sample_league::setText(tr.toTeam, "Penedo");
+    tr.price = 2500;
+    game.currentTeam = kClub;
+    InLanguage english("en");
+    pressKey("<Esc>");
+    showTransfers();
+    EXPECT_EQ(screenText(7, 4, 78), fields(4, 78, {{4, "PLAYER"}, {24, "STR"}, {28, "NAT"}, {36, "FROM"}, {54, "TO"},
+                                                   {73, "SALARY"}}));
+    EXPECT_EQ(screenText(9, 4, 77), fields(4, 77, {{4, sample_league::nameOf(40)}, {22, "MF"}, {25, "33"}, {28, "POR"},
+                                                   {36, "Ribamar"}, {54, "Penedo"}, {73, " 2500"}}));
+}
+
 TEST_F(SeasonReportsTest, TitlesAreListedFromTheMostDown) {
     game.teams[6].championships[1] = 1;
     game.teams[2].championships[1] = 3;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "history/book.h"
 #include "platform/files.h"
 #include "test_presenter.h"
 #include "platform/keyboard.h"
@@ -144,6 +145,32 @@ TEST_F(SavedGamesTest, SaveLoadAndSaveAgainGiveTheSameGameAndTheSameBytes) {
     answerKeys({"<Enter>", "<Enter>"});  // the directory and the name as offered
     saveGame();
     EXPECT_EQ(readBytes(dir / "TESTE.210"), first);
+}
+
+TEST_F(SavedGamesTest, ASaveTakesItsHistoryBookWithItAndALoadBringsItBack) {
+    book.seasons = {"a season", "another"};  // what the book holds is the book's own tests' business
+    book.soFar.season = 3;
+    save("teste");
+    // Beside the save, with the season so far at the round the save resumes at.
+    EXPECT_EQ(book.soFar.round, game.currentRound);
+    const std::string written = readFile((dir / "TESTE.his").string());
+    EXPECT_EQ(written, bookText(true));
+    EXPECT_EQ(written.rfind("a season\nanother\n{\"book\":1,\"in_progress\":3,\"round\":7,", 0), 0u) << written;
+
+    // A book that reads comes back with its save; this one does not, and is set aside.
+    resetGameState();
+    resetBook();
+    answerKeysThenLook({"<Enter>", "teste", "<Enter>", "<Esc>"}, [] {
+        EXPECT_EQ(textAtCentre(11, 11, 69, "O HISTORIAL DESTE JOGO ESTAVA DANIFICADO"),
+                  "O HISTORIAL DESTE JOGO ESTAVA DANIFICADO");
+        EXPECT_EQ(textAtCentre(13, 11, 69, "TESTE.his.bad"), "TESTE.his.bad");
+        EXPECT_EQ(textAtCentre(15, 11, 69, "Tecle <ESC> para seguir"), "Tecle <ESC> para seguir");
+    });
+    EXPECT_TRUE(loadGame());
+    EXPECT_EQ(game.currentRound, 7);
+    EXPECT_EQ(bookSeasonCount(), 0);
+    EXPECT_TRUE(fs::exists(dir / "TESTE.his.bad"));
+    EXPECT_TRUE(book.setAside.empty());  // the message was shown, once
 }
 
 TEST_F(SavedGamesTest, SavingTwiceUnderOneNameOverwritesWithoutAsking) {

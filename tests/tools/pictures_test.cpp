@@ -14,19 +14,27 @@ std::string python(const std::string& tool, const std::string& arguments, int& s
     return runCommand("python3 '" + sourceDir() + "/tools/" + tool + "' " + arguments + " 2>&1", &status);
 }
 
-TEST(GuidePictures, TheOfficePictureIsMadeAgainByteForByte) {
-    ScratchDirectory out("pictures");
-    ASSERT_NE(out.path, "");
-    int status = -1;
-    const std::string log = python("make_pictures.py", std::string("'") + BOLARO_BINARY + "' '" +
-                                                           sourceDir() + "/data' '" + sourceDir() +
-                                                           "/docs/pictures' '" + out.path + "' office",
-                                   status);
-    ASSERT_EQ(status, 0) << log;
-    const std::string committed = readFile(sourceDir() + "/docs/pictures/office.svg");
-    ASSERT_NE(committed, "");
-    EXPECT_TRUE(readFile(out.path + "/office.svg") == committed)
-        << "docs/pictures/office.svg is not what the game shows now: run make pictures and look at the pictures";
+// Each guide's office picture, drawn in its language from the one script.
+TEST(GuidePictures, TheOfficePictureIsMadeAgainByteForByteInEachLanguage) {
+    for (const char* language : {"pt", "en"}) {
+        ScratchDirectory out("pictures");
+        ASSERT_NE(out.path, "");
+        int status = -1;
+        const std::string log = python("make_pictures.py", std::string("'") + BOLARO_BINARY + "' '" + sourceDir() +
+                                                               "/data' '" + sourceDir() + "/docs/pictures' '" +
+                                                               out.path + "' --lang " + language + " office",
+                                       status);
+        ASSERT_EQ(status, 0) << log;
+        const std::string path = std::string("docs/pictures/") + language + "/office.svg";
+        const std::string committed = readFile(sourceDir() + "/" + path);
+        ASSERT_NE(committed, "") << path;
+        EXPECT_TRUE(readFile(out.path + "/office.svg") == committed)
+            << path << " is not what the game shows now: run make pictures and look at the pictures";
+    }
+    // The English picture is the English screen: its squad letters and its panel.
+    const std::string english = readFile(sourceDir() + "/docs/pictures/en/office.svg");
+    EXPECT_NE(english.find(">Money:"), std::string::npos);
+    EXPECT_EQ(english.find(">Dinheiro:"), std::string::npos);
 }
 
 // A dump of a blank screen (white on black) with a few cells set, as the game writes them.
@@ -75,6 +83,34 @@ TEST(GuidePictures, AShortDumpIsRefusedWithItsReason) {
     int status = -1;
     EXPECT_EQ(drawn(dump, status), "dump_to_svg: no dump '--- attrs 1 ---' in the input\n");
     EXPECT_EQ(status, 2);
+}
+
+// Each guide quotes only texts its screens show: its bold texts are on a picture of its
+// language or in its catalogue, its Portuguese labels on the Portuguese screens.
+TEST(GuidePictures, EveryScreenTextTheGuidesQuoteIsOnTheirScreens) {
+    int status = -1;
+    const std::string log = python("check_guide.py", "'" + sourceDir() + "/docs/guide.md' en '" + sourceDir() +
+                                                         "/docs/guia.md' pt",
+                                   status);
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_EQ(log, "");
+}
+
+// A guide that tells an English player to press S, names a Portuguese label the Portuguese
+// screens lack, shows a Portuguese picture and links to no heading is refused, line by line.
+TEST(GuidePictures, AGuideNamingATextItsScreensLackIsRefused) {
+    ScratchDirectory dir("guide");
+    std::ofstream(dir.path + "/guide.md")
+        << "# Guide\n\nPress **S** to load; **Y** answers **Continue a saved game? (Y/N)**\n"
+           "[**CLASSIFICAÇAO**] and [**LEAGUE TABLE**], **CUP\nFINAL**.\n\n"
+           "![x](pictures/pt/office.svg) [up](#guide) [down](#nowhere)\n";
+    int status = -1;
+    const std::string log = python("check_guide.py", "'" + dir.path + "/guide.md' en", status);
+    EXPECT_EQ(status, 1);
+    const std::string g = dir.path + "/guide.md: ";
+    EXPECT_EQ(log, g + "\"S\" is on no en screen\n" + g + "\"LEAGUE TABLE\" is on no pt screen\n" + g +
+                       "the picture pictures/pt/office.svg is not one of pictures/en/\n" + g +
+                       "the link #nowhere names no heading\n");
 }
 
 TEST(GuidePictures, TheHelpNamesTheGuide) {

@@ -240,6 +240,11 @@ async function download(page, name, dir) {
   await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: dir });
   await page.select("#saves", name);
   await page.click("#download");
+  return downloaded(dir, name);
+}
+
+// A file the page downloads into dir, once it is there.
+async function downloaded(dir, name) {
   const file = path.join(dir, name);
   for (let i = 0; i < 200 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 25));
   assert.ok(fs.existsSync(file), `${name} was not downloaded: ${fs.readdirSync(dir)}`);
@@ -334,25 +339,37 @@ test("a page option the game refuses is said under the screen", async () => {
 // ----- the reader mode
 
 // The reader's rule, written again from its description (src/platform/changed_lines.h) to hold
-// the game's own against: the rows whose text changed, frames and runs of blanks dropped, the
-// focus row last after "→" when it changed, the focus moved or anything else is said.
-function readerRow(row) {
-  return [...row].map((ch) => (ch >= "\u2500" && ch <= "\u259f") || ch === "\u00a0" ? " " : ch).join("")
-    .replace(/ +/g, " ").trim();
+// the game's own against: the screen in pieces (a row's words within one box, split where two
+// frames stand side by side), the changed ones box by box, the focus piece last after "→" when
+// it changed, the focus moved or anything else is said.
+function piecesOfRow(row, y) {
+  const pieces = [];
+  let frames = 0, lastFrame = -1, gap = false;
+  [...row].forEach((ch, x) => {
+    if (ch === " " || ch === "\u00a0" || (ch >= "\u2500" && ch <= "\u259f")) {
+      if (ch <= "\u257f" && ch >= "\u2500") { ++frames; lastFrame = x; }
+      gap = true;
+      return;
+    }
+    if (!pieces.length || frames >= 2) pieces.push({ panel: frames >= 2 ? lastFrame + 1 : 0, row: y, text: "" });
+    else if (gap) pieces.at(-1).text += " ";
+    pieces.at(-1).text += ch;
+    frames = 0;
+    gap = false;
+  });
+  return pieces;
 }
 
 function expectedLines(before, beforeFocus, now, nowFocus) {
-  const rows = now.split("\n"), old = before?.split("\n");
-  const focusRow = nowFocus >= 0 ? Math.floor(nowFocus / 80) : -1;
-  let focusChanged = nowFocus !== beforeFocus || !before, focusText = "";
-  const lines = [];
-  rows.forEach((row, y) => {
-    const text = readerRow(row), changed = !before || text !== readerRow(old[y]);
-    if (y === focusRow) { focusChanged ||= changed; focusText = text; return; }
-    if (changed && text) lines.push(text);
-  });
-  if (lines.length) focusChanged = true;
-  if (focusRow >= 0 && focusChanged) lines.push(focusText ? "→ " + focusText : "→");
+  const piecesOf = (screen) => (screen ? screen.split("\n").flatMap(piecesOfRow) : []);
+  const old = piecesOf(before), cur = piecesOf(now);
+  const focusIn = (pieces) => pieces.findLastIndex((p) => nowFocus >= 0 && p.row === Math.floor(nowFocus / 80) && p.panel <= nowFocus % 80);
+  const focus = focusIn(cur), oldFocus = focusIn(old);
+  const said = cur.filter((p, i) => i !== focus && (!before || old.find((o) => o.row === p.row && o.panel === p.panel)?.text !== p.text));
+  const lines = said.sort((a, b) => a.panel - b.panel).map((p) => p.text);
+  const text = focus >= 0 ? cur[focus].text : "", oldText = oldFocus >= 0 ? old[oldFocus].text : "";
+  if (nowFocus >= 0 && (!before || nowFocus !== beforeFocus || text !== oldText || lines.length))
+    lines.push(text ? "→ " + text : "→");
   return lines;
 }
 
@@ -403,8 +420,13 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   }
   const office = nativeScreen(native, steps.length).text;
   assert.ok(office.includes("TACTICAS"), office);
-  const f3 = await page.$eval("#keys button[data-key=F3]", (b) => b.getAttribute("aria-label"));
-  assert.equal(f3, "F3, 4-4-2");
+  const label = (key) => page.$eval(`#keys button[data-key=${key}]`, (b) => b.getAttribute("aria-label"));
+  assert.equal(await label("F3"), "F3, 4-4-2");
+  await press(page, "<Enter>");  // the office's next help page: the championship's keys
+  await untilAsked(page);
+  assert.equal(await label("F2"), "F2, Shift+F2 Resultados");
+  assert.equal(await label("F4"), null, "a key the page does not offer keeps its plain name");
+  await takeBatches(page);
 
   // The match day: F3, an auction passed by, the live matches to half time; Esc, the second half.
   await pressAll(page, ["<F3>", "<Enter>"]);
@@ -412,13 +434,14 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   await press(page, "<Esc>");
   await untilAsked(page);
   const day = (await takeBatches(page)).slice(1);  // after the auction's rows
-  const goal = /^(\d+)' GOLO (.+): (.+) (\d+), (.+) (\d+)$/;
+  const goal = /^(\d+)' GOLO (.+) (\d+), (.+) (\d+)$/;  // the scoring club first
   const halfTime = day.findIndex((b) => b.lines[0] === "INTERVALO");
   const fullTime = day.findIndex((b) => b.lines[0] === "FIM DO JOGO");
   assert.ok(halfTime > 0 && fullTime > halfTime, JSON.stringify(day.map((b) => b.lines[0])));
   assert.deepEqual(day.map((b) => b.kind),
                    [...Array(halfTime).fill("news"), "news", "rows", ...Array(fullTime - halfTime - 2).fill("news"), "news", "rows"]);
-  assert.ok(day[halfTime + 1].lines.includes("JOGADORES EM CAMPO JOGADORES NO BANCO"), day[halfTime + 1].lines.join("\n"));
+  assert.deepEqual(day[halfTime].lines, ["INTERVALO"]);
+  assert.ok(day[halfTime + 1].lines.includes("JOGADORES NO BANCO"), day[halfTime + 1].lines.join("\n"));
   // (the goals of one minute come in one batch)
   const goals = day.filter((b, i) => b.kind === "news" && i !== halfTime && i !== fullTime).flatMap((b) => b.lines);
   for (const g of goals) assert.match(g, goal);
@@ -427,7 +450,12 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   assert.equal(goals.length, scored, "one announcement a goal");
   // The scores said at each goal add up to the results said at full time.
   const last = {};
-  for (const g of goals) { const m = goal.exec(g); last[m[3]] = Number(m[4]); last[m[5]] = Number(m[6]); }
+  for (const g of goals) {
+    const m = goal.exec(g);
+    assert.equal(Number(m[3]), (last[m[2]] ?? 0) + 1, g);  // the scorer's club has one more
+    assert.equal(Number(m[5]), last[m[4]] ?? 0, g);         // its opponent as it was
+    last[m[2]] = Number(m[3]);
+  }
   for (const line of day[fullTime].lines.slice(1)) {
     const m = /^(.+) (\d+), (.+) (\d+)$/.exec(line);
     assert.equal(last[m[1]] ?? 0, Number(m[2]), line);
@@ -466,6 +494,14 @@ function nativeImport(row) {
   return { problems: out.split("\n").filter((l) => l).map((l) => l.slice(l.indexOf("clubs.csv"))), data: path.join(dir, "out") };
 }
 
+// The league editor's panel opened on a club, once the game is up.
+async function openLeagueEditor(page, club) {
+  await untilAsked(page);
+  await page.waitForSelector(".le-club");
+  await page.$eval(".le-panel", (panel) => { panel.open = true; });
+  await page.click(`.le-club[data-club="${club}"]`);
+}
+
 // Types text into the editor's field as a person does: the old text selected, the new typed.
 async function typeInto(page, selector, text) {
   await page.click(selector, { clickCount: 3 });
@@ -475,10 +511,7 @@ async function typeInto(page, selector, text) {
 
 test("the league editor: a bad cell gives the import's message and blocks play; a renamed club is in the first office", async () => {
   const page = await openGame();
-  await untilAsked(page);
-  await page.waitForSelector(".le-club");
-  await page.$eval(".le-panel", (panel) => { panel.open = true; });
-  await page.click('.le-club[data-club="29"]');
+  await openLeagueEditor(page, 29);
   const name = 'input[aria-label="club name"]';
   assert.equal(await page.$eval(name, (e) => e.value), "Quarvense SC");
   assert.equal(await page.$eval(".le-play", (e) => e.disabled), false);
@@ -508,8 +541,50 @@ test("the league editor: a bad cell gives the import's message and blocks play; 
   assert.equal(office.text.split("\n")[1], "║ G Sebastiao Bacelo     14  1300       0     ║║ åguias S. Joäo           POR ║ ");
   assert.deepEqual(office, nativeScreen(native, 1));
   // The edited league is kept: the editor shows it again after the reload.
-  await page.$eval(".le-panel", (panel) => { panel.open = true; });
-  await page.click('.le-club[data-club="29"]');
+  await openLeagueEditor(page, 29);
   assert.equal(await page.$eval(name, (e) => e.value), "Águias S. João");
+  await page.browserContext().close();
+});
+
+test("the league editor downloads the terminal's files, CSV in a zip or .blr, and uploads take them back", async () => {
+  const page = await openGame();
+  await openLeagueEditor(page, 29);
+  await typeInto(page, 'input[aria-label="club name"]', "Águias S. João");
+  await page.waitForFunction(() => !document.querySelector(".le-play").disabled, { polling: 20 });
+  const native = nativeImport("29,4,Águias S. João,POR,14,6");
+  const nativeCsv = path.join(native.data, "..", "csv");
+
+  const downloads = fs.mkdtempSync(path.join(scratch, "league-downloads-"));
+  await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: downloads });
+  await page.click(".le-zip");
+  await downloaded(downloads, "bolaro-league.zip");
+  const unzipped = fs.mkdtempSync(path.join(scratch, "league-unzipped-"));
+  execFileSync("python3", ["-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+                           path.join(downloads, "bolaro-league.zip"), unzipped]);
+  assert.deepEqual(fs.readdirSync(unzipped).sort(), ["clubs.csv", "coaches.csv", "players.csv"]);
+  for (const name of ["clubs.csv", "players.csv", "coaches.csv"])
+    assert.ok(fs.readFileSync(path.join(unzipped, name)).equals(fs.readFileSync(path.join(nativeCsv, name))), name);
+  await page.click(".le-blr");
+  for (const name of ["equipas.blr", "treinad.blr"])
+    assert.ok((await downloaded(downloads, name)).equals(fs.readFileSync(path.join(native.data, name))), name);
+
+  // Back to the shipped league, then the .blr pair uploaded: club 29 is renamed again.
+  await page.click(".le-shipped");
+  assert.equal(await page.$eval('.le-club[data-club="29"]', (e) => e.textContent.trim()), "Quarvense SC");
+  await (await page.$(".le-upload")).uploadFile(path.join(native.data, "equipas.blr"), path.join(native.data, "treinad.blr"));
+  await page.waitForFunction(() => document.querySelector('.le-club[data-club="29"]').textContent.trim() === "åguias S. Joäo",
+                             { polling: 20 });
+  // The three CSV files of a spreadsheet, club 1 renamed and one bad cell: refused with its problem.
+  fs.writeFileSync(path.join(unzipped, "clubs.csv"),
+                   fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace("1,1,FC Alcarva,POR,15,4", "1,1,\"Alcarva, FC\",POR,16,4"));
+  await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
+  await page.waitForFunction(() => document.querySelector(".le-message").textContent.includes("was not taken"), { polling: 20 });
+  assert.deepEqual(await page.$$eval(".le-problems li", (items) => items.map((e) => e.textContent)),
+                   ["clubs.csv:2:5: the text colour 16 is outside 0..15"]);
+  assert.equal(await page.$eval('.le-club[data-club="1"]', (e) => e.textContent.trim()), "FC Alcarva");
+  fs.writeFileSync(path.join(unzipped, "clubs.csv"), fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace(",16,4", ",15,4"));
+  await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
+  await page.waitForFunction(() => document.querySelector('.le-club[data-club="1"]').textContent.trim() === "Alcarva, FC", { polling: 20 });
+  assert.equal(await page.$eval(".le-problems", (e) => e.textContent), "");
   await page.browserContext().close();
 });

@@ -12,6 +12,7 @@
 #include "fuzz/game_check.h"
 #include "fuzz/record_codec_check.h"
 #include "fuzz/saved_game_check.h"
+#include "fuzz/saved_play_check.h"
 #include "fuzz/script_check.h"
 #include "test_support.h"
 
@@ -69,6 +70,23 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
         }
         bool plays = file.name != "quit_at_the_first_office";
         EXPECT_EQ(fuzz_game::run().checks, plays ? fuzz_game::kChecksToPlay : 0) << file.name;
+    }
+}
+
+// A real save as it stands, or damaged where the fuzzer found a fault, is loaded and played on
+// to the end of its season: the saves of rounds 3, 7 and 13 and of a second season's round 1
+// play 12, 8, 2 and 14 league rounds, each with its cup date.
+TEST_F(FuzzCorpusTest, ADamagedRealSaveLoadedAndPlayedOnKeepsItsRules) {
+    ASSERT_EQ(fuzz_saved_play::realSaves().size(), 4u);
+    replay(corpusDir("saved_play"), checkSavedPlay, 4);
+    const int kChecks[] = {24, 16, 4, 28};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t pick = static_cast<std::uint8_t>(k);
+        EXPECT_EQ(checkSavedPlay(&pick, 1), "") << "save " << k;
+        EXPECT_TRUE(game.lastSaveName.equals("JOGO"_cp)) << "save " << k;
+        EXPECT_TRUE(fuzz_game::run().keepsRules) << "save " << k;
+        EXPECT_TRUE(fuzz_game::run().seasonEnded) << "save " << k;
+        EXPECT_EQ(fuzz_game::run().checks, kChecks[k]) << "save " << k;
     }
 }
 

@@ -51,6 +51,7 @@ struct Run {
     bool wholeSeason = false;         // the script asks for a whole season
     int answers = 0;                  // keys of the fixed round given after the script's end
     bool seasonEnded = false;         // a game played its season to the end
+    bool keepsRules = true;           // the rules of core/invariants are checked between rounds
     std::string fault;                // the first broken rule
 };
 
@@ -119,7 +120,7 @@ inline bool nextKey() {
 }
 
 inline void checkBetweenRounds() {
-    std::vector<std::string> faults = invariantFaults();
+    std::vector<std::string> faults = run().keepsRules ? invariantFaults() : std::vector<std::string>{};
     if (!faults.empty() && run().fault.empty())
         run().fault = "round " + std::to_string(game.currentRound) + ": " + faults.front();
     ++run().checks;
@@ -141,21 +142,14 @@ inline void resetForGame(const std::string& dir) {
     dirChange(dir);
 }
 
-}  // namespace fuzz_game
-
-inline std::string checkGame(const std::uint8_t* data, std::size_t size) {
-    using namespace fuzz_game;
-    const std::string& dir = workDirectory();
+// Plays a game of each script in turn (the second only when it is not empty) from the data
+// files already written to dir; the fault found, or "".
+inline std::string playScripts(const std::string& dir, const std::string& first, const std::string& second) {
     std::string previous;
     dirGetCurrent(previous);
-    std::vector<std::string> parts = split(data, size);
-    writeFile(dir + "/equipas.blr", parts[0]);
-    writeFile(dir + "/treinad.blr", parts[1]);
-    removeSavedGames(dir);
     Run& r = run();
-    r = Run{};
     for (int which = 0; which < 2 && r.fault.empty(); ++which) {
-        const std::string& script = parts[2 + static_cast<std::size_t>(which)];
+        const std::string& script = which == 0 ? first : second;
         if (which == 1 && script.empty()) break;
         resetForGame(dir);
         r.bytes.assign(script.begin(), script.end());
@@ -180,4 +174,17 @@ inline std::string checkGame(const std::uint8_t* data, std::size_t size) {
     setDataDirectory("");
     dirChange(previous);
     return r.fault;
+}
+
+}  // namespace fuzz_game
+
+inline std::string checkGame(const std::uint8_t* data, std::size_t size) {
+    using namespace fuzz_game;
+    const std::string& dir = workDirectory();
+    std::vector<std::string> parts = split(data, size);
+    writeFile(dir + "/equipas.blr", parts[0]);
+    writeFile(dir + "/treinad.blr", parts[1]);
+    removeSavedGames(dir);
+    run() = Run{};
+    return playScripts(dir, parts[2], parts[3]);
 }

@@ -86,7 +86,8 @@ po:
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 # An input that runs longer than this (in seconds) is a hang, and fails as a crash does. The
-# played saves' inputs are patches of a few bytes each: they are tried at any length at once.
+# played saves' inputs are patches of a few bytes each: they are tried at any length at once; the
+# game fuzzer is given the words of a script (tests/fuzz/game.dict).
 FUZZ_TIMEOUT ?= 60
 FUZZERS = data_files script record_codec saved_game game saved_play
 
@@ -99,6 +100,7 @@ fuzz:
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
 	  seeds=tests/fuzz/corpus/$$f; [ $$f = data_files ] && seeds="$$seeds data"; \
 	  options=""; [ $$f = saved_play ] && options="-len_control=0 -max_len=400"; \
+	  [ $$f = game ] && options="-dict=tests/fuzz/game.dict"; \
 	  echo "fuzzing $$f for $(FUZZ_SECONDS) s (log: $(FUZZ_BUILD)/fuzz-$$f.log)"; \
 	  if ! $(FUZZ_BUILD)/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) $$options -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$f- \
 	      $(FUZZ_BUILD)/corpus/$$f $$seeds >$(FUZZ_BUILD)/fuzz-$$f.log 2>&1; then \

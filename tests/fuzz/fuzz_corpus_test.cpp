@@ -60,8 +60,12 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
     // The seeds reach as far as the fuzzer plays: two league rounds and their cup days.
     for (const CorpusFile& file : filesIn(corpusDir("game"))) {
         checkGame(file.bytes.data(), file.bytes.size());
-        if (file.name.rfind("season_", 0) == 0) {  // a whole season, its end included
+        if (file.name.rfind("season_", 0) == 0) {  // whole seasons, their ends included
             EXPECT_TRUE(fuzz_game::run().seasonEnded) << file.name;
+            // 14 league rounds and 14 cup dates a season; two seasons in English
+            EXPECT_EQ(fuzz_game::run().checks, file.name == "season_two_in_english" ? 56 : 28) << file.name;
+            // Ctrl+F then s 1, s 9, c 5 and a 3 (Ctrl+F then x makes nothing)
+            EXPECT_EQ(fuzz_game::run().prefixKeys, file.name == "season_keys_through_ctrl_f" ? 4 : 0) << file.name;
             continue;
         }
         // The second game of this one loads what the first saved.

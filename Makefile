@@ -85,11 +85,16 @@ po:
 	sh tools/po.sh update
 
 # The fuzzers of the outside inputs: the data files, headless scripts, saved-game records,
-# whole saved games, whole games and the league's spreadsheet files.
+# whole saved games, whole games, damaged real saves loaded and played on, the league's
+# spreadsheet files and history books.
 # New inputs they find go to $(FUZZ_BUILD)/corpus, failing ones to $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZERS = data_files script record_codec saved_game game league_csv history_book
+# An input that runs longer than this (in seconds) is a hang, and fails as a crash does. The
+# played saves' inputs are patches of a few bytes each: they are tried at any length at once; the
+# game fuzzer is given the words of a script (tests/fuzz/game.dict).
+FUZZ_TIMEOUT ?= 60
+FUZZERS = data_files script record_codec saved_game game saved_play league_csv history_book
 
 fuzz:
 	@sh tools/ensure-deps.sh fuzz
@@ -99,8 +104,10 @@ fuzz:
 	@for f in $(FUZZERS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
 	  seeds=tests/fuzz/corpus/$$f; [ $$f = data_files ] && seeds="$$seeds data"; \
+	  options=""; [ $$f = saved_play ] && options="-len_control=0 -max_len=400"; \
+	  [ $$f = game ] && options="-dict=tests/fuzz/game.dict"; \
 	  echo "fuzzing $$f for $(FUZZ_SECONDS) s (log: $(FUZZ_BUILD)/fuzz-$$f.log)"; \
-	  if ! $(FUZZ_BUILD)/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$f- \
+	  if ! $(FUZZ_BUILD)/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) $$options -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$f- \
 	      $(FUZZ_BUILD)/corpus/$$f $$seeds >$(FUZZ_BUILD)/fuzz-$$f.log 2>&1; then \
 	    tail -n 40 $(FUZZ_BUILD)/fuzz-$$f.log; echo "$$f: the fuzzer found a failing input"; exit 1; \
 	  fi; \

@@ -46,9 +46,21 @@ void syncDirectoryOf(const std::string& path) {
 
 FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t mostBytes) {
     bytes.clear();
-    if (!fileIsRegular(path)) return FileStatus::NotFound;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return FileStatus::NotFound;
+    // Opened without waiting, and looked at once open: a FIFO put in the file's place after a
+    // look at its name would block an open that waits for its writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileStatus::NotFound;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return FileStatus::NotFound;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        return FileStatus::NotFound;
+    }
     std::uint8_t buf[8192];
     std::size_t n;
     bool tooLarge = false;

@@ -291,11 +291,9 @@ void checkEarlyEndMark(FileCheck& f) {
 
 bool openForCheck(FileCheck& f, const std::string& path) {
     f.path = path;
-    if (!fileExists(path)) {
-        const char* what = !pathExists(path) ? "no such file"
-                           : dirExists(path) ? "a directory, not a file"
-                                             : "not a regular file (a FIFO, a device or a socket)";
-        f.problems.push_back(DataProblem{path, 0, 0, what, true});
+    const std::string notAFile = whatIsThereInsteadOfAFile(path);
+    if (!notAFile.empty()) {
+        f.problems.push_back(DataProblem{path, 0, 0, notAFile, true});
         return false;
     }
     openTextFile(path, f.reader);

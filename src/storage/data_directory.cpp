@@ -39,6 +39,9 @@ std::string dataOptionProblem(const std::string& dataOption) {
     if (dataOption.empty()) return "";
     if (!dirExists(dataOption))
         return "--data " + dataOption + (pathExists(dataOption) ? ": not a directory" : ": no such directory");
-    if (!holdsTeamsFile(dataOption)) return "--data " + dataOption + ": the directory holds no " + kTeamsFileName;
-    return "";
+    const std::string teams = dataOption + "/" + kTeamsFileName;
+    if (!pathExists(teams)) return "--data " + dataOption + ": the directory holds no " + kTeamsFileName;
+    // Named as --check-data names it: a FIFO, a directory or a device is no clubs file.
+    const std::string what = whatIsThereInsteadOfAFile(teams);
+    return what.empty() ? "" : "--data " + dataOption + ": " + kTeamsFileName + ": " + what;
 }

@@ -31,6 +31,12 @@ void appendField(std::string& out, const ShortString<N>& field, int width) {
 
 bool fileExists(const std::string& name) { return !name.empty() && fileIsRegular(name); }
 
+std::string whatIsThereInsteadOfAFile(const std::string& path) {
+    if (fileIsRegular(path)) return "";
+    if (!pathExists(path)) return "no such file";
+    return dirExists(path) ? "a directory, not a file" : "not a regular file (a FIFO, a device or a socket)";
+}
+
 void openTextFile(const std::string& path, TextReader& reader) {
     reader = TextReader{};
     FileStatus status = fileReadAll(path, reader.bytes, kMostDataFileBytes);

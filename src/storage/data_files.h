@@ -31,6 +31,10 @@ inline constexpr int kPlayersPerBlock = 16;
 
 // True when the file is found; the name may carry its own path.
 bool fileExists(const std::string& name);
+// What stands at path when it is no file the game can read: "no such file", "a directory, not a
+// file" or "not a regular file (a FIFO, a device or a socket)"; "" for a regular file. Nothing
+// is opened, so a FIFO never blocks the question.
+std::string whatIsThereInsteadOfAFile(const std::string& path);
 
 // A text file being read from start to end.
 struct TextReader {

@@ -150,7 +150,27 @@ TEST(CliTest, DataThatIsNoFileOrTooLargeIsNamedAsSuch) {
     EXPECT_NE(out.find("VERIFIQUE O FICHEIRO"), std::string::npos) << out;
     EXPECT_NE(out.find("EQUIPAS.BLR"), std::string::npos) << out;
 
-    runCommand("rm '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
+    // --check-data and --data say the same of a clubs file that is no file, and neither opens a
+    // FIFO, which would wait for a writer.
+    const struct {
+        const char* make;  // the command that puts it in the clubs file's place
+        const char* what;  // what both say of it
+    } notFiles[] = {
+        {"mkfifo", "not a regular file (a FIFO, a device or a socket)"},
+        {"mkdir", "a directory, not a file"},
+        {"ln -s /dev/zero", "not a regular file (a FIFO, a device or a socket)"},
+    };
+    for (const auto& notFile : notFiles) {
+        runCommand("rm -rf '" + clubs + "' && " + notFile.make + " '" + clubs + "'");
+        out = runCommand("timeout 20 " + bolaroBinary() + " --check-data '" + dir + "' 2>/dev/null", &status);
+        EXPECT_EQ(status, 1) << notFile.make;
+        EXPECT_EQ(out, clubs + ": " + notFile.what + "\n");
+        out = runCommand("timeout 20 " + bolaroBinary() + " --data '" + dir + "' --simulate 1 2>&1 >/dev/null", &status);
+        EXPECT_EQ(status, 2) << notFile.make;
+        EXPECT_EQ(out.rfind("bolaro: --data " + dir + ": equipas.blr: " + notFile.what + "\nusage: bolaro", 0), 0u) << out;
+    }
+
+    runCommand("rm -rf '" + clubs + "' && cp '" + sourceDir() + "/data/equipas.blr' '" + dir + "/' && sed -i '22s/.*/x1/' '" + clubs + "'");
     out = runCommand(bolaroBinary() + " --data '" + dir + "' --simulate 2 2>&1 >/dev/null", &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out, "bolaro: the simulation cannot start: " + clubs +
@@ -211,14 +231,12 @@ TEST(CliTest, AWatchedGameWithoutACoachPlaysOnWhileItsScriptIsOpen) {
     ASSERT_GE(after.size(), 2u);
     EXPECT_EQ(after[after.size() - 2].heading, "--- screen end ---");
     EXPECT_EQ(after.back().heading, "--- attrs end ---");
-    // The run ended within a few waits of the prizes: the ones the pipes held when the driver
-    // closed its end (none, when the game was still writing the prizes' dump), and the next.
+    // The run ended a few waits after the prizes: at the wait (perhaps one too short to be
+    // dumped) after those the pipes held when the driver closed its end.
     int lastWaitNumber = prizesWait;
-    if (after.size() > 2u) {
-        const dumps::Dump& lastWait = after[after.size() - 3];
-        ASSERT_EQ(lastWait.heading.rfind("--- wait ", 0), 0u) << lastWait.heading;
-        lastWaitNumber = std::stoi(lastWait.heading.substr(9));
-        EXPECT_GT(lastWaitNumber, prizesWait);
+    for (std::size_t k = 0; k + 2 < after.size(); ++k) {
+        ASSERT_EQ(after[k].heading.rfind("--- wait ", 0), 0u) << after[k].heading;
+        lastWaitNumber = std::stoi(after[k].heading.substr(9));
     }
     EXPECT_LE(lastWaitNumber, prizesWait + 8);
 }

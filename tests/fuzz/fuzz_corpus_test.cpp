@@ -14,6 +14,7 @@
 #include "fuzz/league_csv_check.h"
 #include "fuzz/record_codec_check.h"
 #include "fuzz/saved_game_check.h"
+#include "fuzz/saved_play_check.h"
 #include "fuzz/script_check.h"
 #include "test_support.h"
 
@@ -65,8 +66,12 @@ TEST_F(FuzzCorpusTest, AGamePlayedFromEveryInputKeepsItsRules) {
     // The seeds reach as far as the fuzzer plays: two league rounds and their cup days.
     for (const CorpusFile& file : filesIn(corpusDir("game"))) {
         checkGame(file.bytes.data(), file.bytes.size());
-        if (file.name.rfind("season_", 0) == 0) {  // a whole season, its end included
+        if (file.name.rfind("season_", 0) == 0) {  // whole seasons, their ends included
             EXPECT_TRUE(fuzz_game::run().seasonEnded) << file.name;
+            // 14 league rounds and 14 cup dates a season; two seasons in English
+            EXPECT_EQ(fuzz_game::run().checks, file.name == "season_two_in_english" ? 56 : 28) << file.name;
+            // Ctrl+F then s 1, s 9, c 5 and a 3 (Ctrl+F then x makes nothing)
+            EXPECT_EQ(fuzz_game::run().prefixKeys, file.name == "season_keys_through_ctrl_f" ? 4 : 0) << file.name;
             continue;
         }
         // The second game of this one loads what the first saved.
@@ -85,6 +90,23 @@ TEST_F(FuzzCorpusTest, LeagueImportHoldsForEveryInput) {
         std::string bytes = readFile(corpusDir("league_csv") + "/" + clean);
         EXPECT_TRUE(leagueFromCsv(fuzz_league_csv::partsOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "").empty())
             << clean;
+    }
+}
+
+// A real save as it stands, or damaged where the fuzzer found a fault, is loaded and played on
+// to the end of its season: the saves of rounds 3, 7 and 13 and of a second season's round 1
+// play 12, 8, 2 and 14 league rounds, each with its cup date.
+TEST_F(FuzzCorpusTest, ADamagedRealSaveLoadedAndPlayedOnKeepsItsRules) {
+    ASSERT_EQ(fuzz_saved_play::realSaves().size(), 4u);
+    replay(corpusDir("saved_play"), checkSavedPlay, 4);
+    const int kChecks[] = {24, 16, 4, 28};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t pick = static_cast<std::uint8_t>(k);
+        EXPECT_EQ(checkSavedPlay(&pick, 1), "") << "save " << k;
+        EXPECT_TRUE(game.lastSaveName.equals("JOGO"_cp)) << "save " << k;
+        EXPECT_TRUE(fuzz_game::run().keepsRules) << "save " << k;
+        EXPECT_TRUE(fuzz_game::run().seasonEnded) << "save " << k;
+        EXPECT_EQ(fuzz_game::run().checks, kChecks[k]) << "save " << k;
     }
 }
 

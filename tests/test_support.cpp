@@ -50,6 +50,21 @@ void GameTest::TearDown() {
     setDisplayCp860(false);  // the plain tests after this one type through the PC table
 }
 
+void GameInDirectoryTest::SetUp() {
+    GameTest::SetUp();
+    startDir = std::filesystem::current_path();
+    dir = startDir / dirName;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+}
+
+void GameInDirectoryTest::TearDown() {
+    std::filesystem::current_path(startDir);
+    std::filesystem::remove_all(dir);
+    GameTest::TearDown();
+}
+
 std::string screenText(int y, int x1, int x2) {
     std::string out;
     for (int x = x1; x <= x2; ++x) appendUtf8(displayGlyph(consoleCell(x, y).character), out);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,22 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { resetEverything(); }
     void TearDown() override;
+};
+
+// A GameTest run in a directory of its own under the test process's current one, made empty
+// and entered before the test, left and removed after: for tests of the files the game writes
+// where it runs.
+class GameInDirectoryTest : public GameTest {
+protected:
+    explicit GameInDirectoryTest(const char* name) : dirName(name) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path startDir;  // where the test process was, given back at the end
+    std::filesystem::path dir;       // this test's own directory, the current one while it runs
+
+private:
+    const char* dirName;  // the directory's name, given by the fixture that derives
 };
 
 // The screen text of row y (1..25), columns x1..x2, as UTF-8 in the display table in use.
@@ -64,8 +81,6 @@ std::string readFile(const std::string& path);
 std::string bolaroBinary();
 std::string sourceDir();
 
-// A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
-// object goes, whichever check ended the test; path is "" when it could not be made.
 // The game in another language for the life of the guard, Portuguese again after it, whichever
 // check ends the test.
 struct InLanguage {
@@ -73,6 +88,8 @@ struct InLanguage {
     ~InLanguage();
 };
 
+// A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
+// object goes, whichever check ended the test; path is "" when it could not be made.
 struct ScratchDirectory {
     std::string path;
 

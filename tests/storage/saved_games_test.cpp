@@ -96,25 +96,13 @@ std::string lastSaveName() {
     return std::string(reinterpret_cast<const char*>(game.lastSaveName.chars), game.lastSaveName.used());
 }
 
-class SavedGamesTest : public GameTest {
+class SavedGamesTest : public GameInDirectoryTest {
 protected:
-    fs::path startDir;  // where the test process was, given back at the end
-    fs::path dir;       // this test's own directory, the current one while it runs
+    SavedGamesTest() : GameInDirectoryTest("d") {}  // short, so that it fits the directory prompt
 
     void SetUp() override {
-        GameTest::SetUp();
-        startDir = fs::current_path();
-        dir = startDir / "d";  // short, so that it fits the directory prompt
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
+        GameInDirectoryTest::SetUp();
         saved_season::build();
-    }
-    void TearDown() override {
-        filesTestSetWriteHook({});
-        fs::current_path(startDir);
-        fs::remove_all(dir);
-        GameTest::TearDown();
     }
     // A save of the game as it is now, under a name typed at the prompt.
     void save(const std::string& name) {

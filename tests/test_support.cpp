@@ -141,10 +141,12 @@ double processCpuSeconds(int pid) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void answerKeys(const std::vector<std::string>& keys) {
+void answerKeys(const std::vector<std::string>& keys, std::function<void(int key)> look) {
     auto answers = std::make_shared<std::deque<std::string>>(keys.begin(), keys.end());
-    testSetKeySource([answers]() {
+    const int count = static_cast<int>(keys.size());
+    testSetKeySource([answers, count, look]() {
         if (answers->empty()) return false;
+        if (look) look(count - static_cast<int>(answers->size()));
         std::string key = answers->front();
         answers->pop_front();
         if (key.size() > 1 && key.front() == '<') pressKey(key);

@@ -58,8 +58,9 @@ void typeText(const std::string& utf8);
 void pressKey(const std::string& name);
 // Keys handed over one at a time, only when the game asks for a key and none is queued (as a
 // person answers), so they survive the game discarding its typeahead. Each entry is a named key
-// ("<F1>") or text typed at once.
-void answerKeys(const std::vector<std::string>& keys);
+// ("<F1>") or text typed at once. look, when given, runs just before each key is handed over,
+// told the key's place in keys (0 the first), while the screen that asks for it is up.
+void answerKeys(const std::vector<std::string>& keys, std::function<void(int key)> look = {});
 // Runs before every wait and delay of the game (ms = its length; box animations wait 0 ms).
 void onWait(std::function<void(long ms)> hook);
 // The simulation's presenter runs, the start-up answered by answers (script text), as

@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <deque>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +19,6 @@
 #include "core/game_state.h"
 #include "history/book.h"
 #include "platform/files.h"
-#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "storage/save_image.h"
 #include "storage/saved_season.h"
@@ -79,16 +76,10 @@ std::string textAtCentre(int y, int left, int right, const std::string& utf8) {
 // As answerKeys, but look runs just before the last key is handed over, while the screen
 // that asks for it is still up.
 void answerKeysThenLook(const std::vector<std::string>& parts, std::function<void()> look) {
-    auto queue = std::make_shared<std::deque<std::string>>();
-    for (const std::string& key : keys(parts)) queue->push_back(key);
-    testSetKeySource([queue, look]() {
-        if (queue->empty()) return false;
-        if (queue->size() == 1) look();
-        std::string key = queue->front();
-        queue->pop_front();
-        if (key.size() > 1 && key.front() == '<') pressKey(key);
-        else typeText(key);
-        return true;
+    const std::vector<std::string> typed = keys(parts);
+    const int last = static_cast<int>(typed.size()) - 1;
+    answerKeys(typed, [last, look](int key) {
+        if (key == last) look();
     });
 }
 

@@ -5,7 +5,10 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstring>
+#include <langinfo.h>
 
 #include "platform/key_queue.h"
 
@@ -77,6 +80,13 @@ void handleCharacter(KeyReader& reader, char32_t typed) {
 }
 
 }  // namespace
+
+void chooseUtf8Characters() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0)) return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
 
 void keyReaderStart(KeyReader& reader, const KeyReaderActions& actions) {
     reader.actions = &actions;

@@ -30,6 +30,10 @@ struct KeyReader {
     bool interrupted = false;                   // Ctrl+C was typed: the host ends the program
 };
 
+// Before newterm: the character type curses reads (and writes) in is UTF-8 whatever the locale
+// the player runs in, the player's own when it is UTF-8; the numeric conventions stay "C", so
+// that nothing else in the game changes.
+void chooseUtf8Characters();
 // After newterm and set_term: teaches curses the key sequences, reads the function keys'
 // numbering, and forgets any prefix and Ctrl+C of an earlier run.
 void keyReaderStart(KeyReader& reader, const KeyReaderActions& actions);

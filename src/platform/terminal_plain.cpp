@@ -7,10 +7,8 @@
 #include <curses.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <langinfo.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -95,14 +93,6 @@ const KeyReaderActions kPlainKeyActions = {
 };
 
 PresenterStatus status() { return state.keys.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
-
-// Typed characters are UTF-8 whatever the locale the player runs in.
-void chooseUtf8Characters() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset != nullptr && std::string(codeset) == "UTF-8") return;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
 
 // curses on standard input, its output thrown away; the terminal's own description gives the
 // keys' sequences, or xterm's when it has none.

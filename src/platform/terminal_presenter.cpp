@@ -12,13 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <langinfo.h>
-#include <string>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -188,15 +184,6 @@ const KeyReaderActions kTerminalKeyActions = {
 
 // ----- start-up
 
-// Curses needs a UTF-8 character type to read and write the glyphs; the numeric conventions
-// stay "C" so that nothing else in the game changes.
-void chooseUtf8Locale() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0)) return;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
-
 // Checks TERM names a terminal that can place the cursor, without curses printing anything.
 bool terminalTypeUsable(const char* termName) {
     int status = 0;
@@ -234,7 +221,7 @@ bool terminalStart() {
         fail("bolaro: TERM is not set, so the terminal cannot be used");
         return false;
     }
-    chooseUtf8Locale();
+    chooseUtf8Characters();  // curses reads and writes the glyphs as UTF-8
     if (!terminalTypeUsable(termName)) {
         std::fprintf(stderr, "bolaro: the terminal type \"%s\" is unknown or cannot place the cursor\n", termName);
         return false;

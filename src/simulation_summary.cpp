@@ -65,12 +65,7 @@ std::string divisionChampion(int division) {
 // The one club left in the cup after its final; "-" when nobody won it (or, in a game whose
 // cup did not end, when more than one club is still in it).
 std::string cupWinner() {
-    int winner = 0;
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (game.teams[t].cupStatus <= 0) continue;
-        if (winner != 0) return "-";
-        winner = t;
-    }
+    const int winner = lastClubInCup();
     return winner == 0 ? "-" : shown(game.teams[winner].name);
 }
 

@@ -50,6 +50,21 @@ void GameTest::TearDown() {
     setDisplayCp860(false);  // the plain tests after this one type through the PC table
 }
 
+void GameInDirectoryTest::SetUp() {
+    GameTest::SetUp();
+    startDir = std::filesystem::current_path();
+    dir = startDir / dirName;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+}
+
+void GameInDirectoryTest::TearDown() {
+    std::filesystem::current_path(startDir);
+    std::filesystem::remove_all(dir);
+    GameTest::TearDown();
+}
+
 std::string screenText(int y, int x1, int x2) {
     std::string out;
     for (int x = x1; x <= x2; ++x) appendUtf8(displayGlyph(consoleCell(x, y).character), out);
@@ -126,10 +141,12 @@ double processCpuSeconds(int pid) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void answerKeys(const std::vector<std::string>& keys) {
+void answerKeys(const std::vector<std::string>& keys, std::function<void(int key)> look) {
     auto answers = std::make_shared<std::deque<std::string>>(keys.begin(), keys.end());
-    testSetKeySource([answers]() {
+    const int count = static_cast<int>(keys.size());
+    testSetKeySource([answers, count, look]() {
         if (answers->empty()) return false;
+        if (look) look(count - static_cast<int>(answers->size()));
         std::string key = answers->front();
         answers->pop_front();
         if (key.size() > 1 && key.front() == '<') pressKey(key);

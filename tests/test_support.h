@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,22 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { resetEverything(); }
     void TearDown() override;
+};
+
+// A GameTest run in a directory of its own under the test process's current one, made empty
+// and entered before the test, left and removed after: for tests of the files the game writes
+// where it runs.
+class GameInDirectoryTest : public GameTest {
+protected:
+    explicit GameInDirectoryTest(const char* name) : dirName(name) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path startDir;  // where the test process was, given back at the end
+    std::filesystem::path dir;       // this test's own directory, the current one while it runs
+
+private:
+    const char* dirName;  // the directory's name, given by the fixture that derives
 };
 
 // The screen text of row y (1..25), columns x1..x2, as UTF-8 in the display table in use.
@@ -41,8 +58,9 @@ void typeText(const std::string& utf8);
 void pressKey(const std::string& name);
 // Keys handed over one at a time, only when the game asks for a key and none is queued (as a
 // person answers), so they survive the game discarding its typeahead. Each entry is a named key
-// ("<F1>") or text typed at once.
-void answerKeys(const std::vector<std::string>& keys);
+// ("<F1>") or text typed at once. look, when given, runs just before each key is handed over,
+// told the key's place in keys (0 the first), while the screen that asks for it is up.
+void answerKeys(const std::vector<std::string>& keys, std::function<void(int key)> look = {});
 // Runs before every wait and delay of the game (ms = its length; box animations wait 0 ms).
 void onWait(std::function<void(long ms)> hook);
 // The simulation's presenter runs, the start-up answered by answers (script text), as
@@ -64,8 +82,6 @@ std::string readFile(const std::string& path);
 std::string bolaroBinary();
 std::string sourceDir();
 
-// A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
-// object goes, whichever check ended the test; path is "" when it could not be made.
 // The game in another language for the life of the guard, Portuguese again after it, whichever
 // check ends the test.
 struct InLanguage {
@@ -73,6 +89,8 @@ struct InLanguage {
     ~InLanguage();
 };
 
+// A directory of a test's own, /tmp/bolaro-<tag>-XXXXXX, removed with everything in it when the
+// object goes, whichever check ended the test; path is "" when it could not be made.
 struct ScratchDirectory {
     std::string path;
 

@@ -24,6 +24,16 @@ int clubAtPlace(int division, int place) {
     return 0;
 }
 
+int lastClubInCup() {
+    int last = 0;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (game.teams[t].cupStatus <= 0) continue;
+        if (last != 0) return 0;
+        last = t;
+    }
+    return last;
+}
+
 bool isHuman(int team) {
     int c = game.teams[team].coach;
     return c >= 1 && c <= kCoachCount && game.coaches[c].human == 1;

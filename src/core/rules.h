@@ -29,6 +29,8 @@ int divisionSlot(int team);
 int firstTeamOf(int division);
 // The club of the division standing at that table place; 0 when no club holds it.
 int clubAtPlace(int division, int place);
+// The one club still in the cup (after the final, its winner); 0 when none is, or more than one.
+int lastClubInCup();
 // True when the club's coach is played by a person.
 bool isHuman(int team);
 // True when any coach, with a club or without, is played by a person.

@@ -196,17 +196,6 @@ void recordScorers(BookSeason& s) {
     }
 }
 
-// The one club left in the cup after its final; empty when nobody (or more than one) is.
-std::string cupWinnerName() {
-    int winner = 0;
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (game.teams[t].cupStatus <= 0) continue;
-        if (winner != 0) return "";
-        winner = t;
-    }
-    return clubName(winner);
-}
-
 }  // namespace
 
 void noteLeagueRound(int round) {
@@ -302,7 +291,7 @@ BookSeason recordDecidedSeason() {
     if (!book.kept) return decided;
     recordTables(decided);
     decided.cup = book.soFar.cup;
-    decided.cupWinner = cupWinnerName();
+    decided.cupWinner = clubName(lastClubInCup());  // empty when the cup did not end
     recordScorers(decided);
     const BookRecords& soFar = book.soFar.records;
     decided.records.biggestWin = soFar.biggestWin;

@@ -1,7 +1,8 @@
-// Key decoding for the terminal presenter: what curses reads (key codes and typed characters)
+// Key decoding for the terminal's front ends: what curses reads (key codes and typed characters)
 // becomes the DOS bytes of the keyboard queue, and the Ctrl+F prefix stands in for the
 // function keys that desktops and terminals keep for themselves.
-// Called by the terminal presenter; calls ncursesw, the key codes and the key decoding.
+// Called by the terminal key reader (platform/terminal_key_reader); calls ncursesw, the key
+// codes and the key decoding.
 #pragma once
 
 #include <cstdint>

@@ -7,10 +7,8 @@
 #include <curses.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <langinfo.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -21,22 +19,17 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
-#include "platform/terminal_keys.h"
+#include "platform/terminal_key_reader.h"
 #include "platform/terminal_restore.h"
 
 namespace {
-
-constexpr int kPollMs = 20;         // as the terminal presenter's idle poll
-constexpr int kEscapeDelayMs = 25;  // a lone Esc is told from the start of a key's sequence
 
 struct PlainState {
     bool active = false;              // the presenter runs
     SCREEN* screen = nullptr;         // curses, for its key decoding only
     std::FILE* nowhere = nullptr;     // /dev/null: where curses writes its screen
-    FunctionKeyNumbering numbering = FunctionKeyNumbering::Xterm;
-    FunctionKeyPrefix prefix;         // a Ctrl+F function key being typed
+    KeyReader keys;                   // the keys being read: the Ctrl+F prefix, Ctrl+C typed
     ToldScreen told;                  // the screen at the last key request
-    bool interrupted = false;         // Ctrl+C was typed: the host ends the program
 } state;
 
 using Clock = std::chrono::steady_clock;
@@ -84,88 +77,22 @@ void suspendToShell() {
     setKeyModes();
 }
 
-// ----- reading keys, as the terminal presenter reads them
+// ----- reading keys as the terminal presenter reads them (platform/terminal_key_reader), but
+// nothing is drawn, so a window's size means nothing here, and no bell is wanted
 
-void queueKey(DosKey key) {
-    if (key.code < 0) return;
-    if (key.extended)
-        keyboardPushExtended(static_cast<std::uint8_t>(key.code));
-    else
-        keyboardPush(static_cast<std::uint8_t>(key.code));
-}
+bool alwaysAccepted() { return true; }
 
-void handleKeyCode(int keyCode) {
-    if (keyCode == KEY_RESIZE) return;  // nothing is drawn, so a window's size means nothing here
-    DosKey key = dosKeyOfKeyCode(keyCode, state.numbering);
-    if (state.prefix.stage != 0) {
-        state.prefix.stage = 0;  // a function key after Ctrl+F is not part of the prefix
-        return;
-    }
-    queueKey(key);
-}
+void ignoreResize() {}
 
-void handleCharacter(char32_t typed);
+const KeyReaderActions kPlainKeyActions = {
+    .keysAccepted = alwaysAccepted,
+    .resized = ignoreResize,
+    .showAgain = sayWholeScreen,
+    .suspend = suspendToShell,
+    .beepsCancelledPrefix = false,
+};
 
-// An Esc, unless an ordinary character came with it at once (Alt with a key, which the game
-// has no use for).
-void handleEscape() {
-    wtimeout(stdscr, 0);
-    wint_t next;
-    int got = wget_wch(stdscr, &next);
-    if (got == OK && next >= 32 && next != kKeyDelete) return;
-    queueKey(DosKey{false, kKeyEsc});
-    if (got == KEY_CODE_YES)
-        handleKeyCode(static_cast<int>(next));
-    else if (got == OK)
-        handleCharacter(static_cast<char32_t>(next));
-}
-
-void handleCharacter(char32_t typed) {
-    switch (typed) {
-        case kCtrlC: state.interrupted = true; return;
-        case kCtrlL: sayWholeScreen(); return;
-        case kCtrlZ: suspendToShell(); return;
-        default: break;
-    }
-    int scanCode = 0;
-    switch (prefixFeed(state.prefix, typed, scanCode)) {
-        case PrefixStep::NotMine: break;
-        case PrefixStep::Pending: return;
-        case PrefixStep::Complete: queueKey(DosKey{true, scanCode}); return;
-        case PrefixStep::Cancelled: return;
-    }
-    if (typed == kKeyEsc)
-        handleEscape();
-    else
-        queueKey(dosKeyOfCharacter(typed));
-}
-
-// Waits up to timeoutMs (-1: without limit) for one key and decodes it; false when none came.
-bool readOneEvent(int timeoutMs) {
-    wtimeout(stdscr, timeoutMs);
-    wint_t event;
-    int got = wget_wch(stdscr, &event);
-    if (got == KEY_CODE_YES)
-        handleKeyCode(static_cast<int>(event));
-    else if (got == OK)
-        handleCharacter(static_cast<char32_t>(event));
-    return got != ERR;
-}
-
-void readWaitingEvents() {
-    while (readOneEvent(0)) {
-    }
-}
-
-PresenterStatus status() { return state.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
-
-// Typed characters are UTF-8 whatever the locale the player runs in.
-void chooseUtf8Characters() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset != nullptr && std::string(codeset) == "UTF-8") return;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
+PresenterStatus status() { return state.keys.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
 
 // curses on standard input, its output thrown away; the terminal's own description gives the
 // keys' sequences, or xterm's when it has none.
@@ -204,14 +131,11 @@ bool plainStart() {
     noecho();
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
-    set_escdelay(kEscapeDelayMs);
-    terminalDefineKeySequences();
-    state.numbering = terminalFunctionKeyNumbering();
+    set_escdelay(kKeyEscapeDelayMs);
+    keyReaderStart(state.keys, kPlainKeyActions);
     setKeyModes();
     terminalArmModesRestore();
-    state.prefix = {};
     state.told = ToldScreen{};
-    state.interrupted = false;
     announcementsWanted(true);
     state.active = true;
     static bool exitHookSet = false;
@@ -230,16 +154,16 @@ void plainStop() {
 PresenterStatus plainWaitForKey() {
     if (!state.active) return PresenterStatus::Ok;
     sayKeyRequest();
-    while (keyboardQueued() == 0 && !state.interrupted) readOneEvent(-1);
-    readWaitingEvents();
+    while (keyboardQueued() == 0 && !state.keys.interrupted) keyReaderReadOne(state.keys, -1);
+    keyReaderReadWaiting(state.keys);
     return status();
 }
 
 PresenterStatus plainPollKey() {
     if (!state.active) return PresenterStatus::Ok;
     sayKeyRequest();
-    readOneEvent(kPollMs);
-    readWaitingEvents();
+    keyReaderReadOne(state.keys, kKeyPollMs);
+    keyReaderReadWaiting(state.keys);
     return status();
 }
 
@@ -248,12 +172,12 @@ PresenterStatus plainSleepMs(double realMs, bool animationStep) {
     sayAnnouncements();
     if (animationStep) return status();  // nobody sees a box open
     Clock::time_point end = Clock::now() + std::chrono::microseconds(static_cast<long long>(realMs * 1000));
-    while (!state.interrupted) {
+    while (!state.keys.interrupted) {
         double remaining = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
         if (remaining <= 0) break;
         // At most a second a time: a very small --speed makes waits too long for an int.
-        readOneEvent(remaining < 1 ? 1 : static_cast<int>(remaining < 1000 ? remaining : 1000));
-        readWaitingEvents();
+        keyReaderReadOne(state.keys, remaining < 1 ? 1 : static_cast<int>(remaining < 1000 ? remaining : 1000));
+        keyReaderReadWaiting(state.keys);
     }
     return status();
 }

@@ -12,13 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <langinfo.h>
-#include <string>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -26,26 +22,22 @@
 #include "platform/key_queue.h"
 #include "platform/player_presenter.h"
 #include "platform/terminal_colours.h"
-#include "platform/terminal_keys.h"
+#include "platform/terminal_key_reader.h"
 #include "platform/terminal_restore.h"
 
 namespace {
 
 constexpr double kAnimationStepMs = 2.5;  // a box's 40 opening steps take about 0.1 s
-constexpr int kPollMs = 20;               // keyPressed: long enough to idle, short enough to feel instant
-constexpr int kEscapeDelayMs = 25;        // a lone Esc is told from the start of a key's sequence
 
 struct TerminalState {
     bool active = false;              // curses owns the terminal
     SCREEN* screen = nullptr;         // the curses screen on standard input and output
-    FunctionKeyNumbering numbering = FunctionKeyNumbering::Xterm;
-    FunctionKeyPrefix prefix;         // a Ctrl+F function key being typed
+    KeyReader keys;                   // the keys being read: the Ctrl+F prefix, Ctrl+C typed
     ConsoleCell shown[kScreenWidth * kScreenHeight]{};  // the cells curses holds now
     bool shownValid = false;          // false: every cell must be drawn again
     int shownCursor = -1;             // the cursor cell curses holds now (row * 80 + column)
     int cursorVisibility = -1;        // what curs_set was last given: 0 hidden, 1 shown, -1 not known
     int beepsSounded = 0;             // the console's beeps that have been sounded
-    bool interrupted = false;         // Ctrl+C was typed: the host ends the program
     long cellsDrawn = 0;              // changed cells handed to curses since the start
     long refreshes = 0;               // refreshes since the start
     std::FILE* statistics = nullptr;  // BOLARO_TERMINAL_STATS: where each beep notes the counts
@@ -121,8 +113,6 @@ void drawTooSmall() {
     wrefresh(stdscr);
 }
 
-bool readOneEvent(int timeoutMs);
-
 // make bench: at each bell, the cells and refreshes so far, so that the bytes the terminal got
 // between two bells can be set against the cells that changed in between.
 void noteStatistics() {
@@ -141,7 +131,7 @@ void soundBeeps() {
     }
 }
 
-PresenterStatus status() { return state.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
+PresenterStatus status() { return state.keys.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
 
 // Shows the console; while the terminal is too small, shows a message instead and waits for it
 // to grow, keys but Ctrl+C ignored. Returns the milliseconds spent waiting for the resize.
@@ -152,9 +142,9 @@ double present() {
         return 0;
     }
     Clock::time_point start = Clock::now();
-    while (!screenFits() && !state.interrupted) {
+    while (!screenFits() && !state.keys.interrupted) {
         drawTooSmall();
-        readOneEvent(-1);
+        keyReaderReadOne(state.keys, -1);
     }
     werase(stdscr);
     forgetShownCells();
@@ -176,107 +166,23 @@ void suspendToShell() {
     repaint();  // the first refresh after endwin takes the terminal back
 }
 
-// ----- reading keys
+// ----- reading keys (platform/terminal_key_reader), with what this front end does of its own
 
-void queueKey(DosKey key) {
-    if (key.code < 0 || !screenFits()) return;
-    if (key.extended)
-        keyboardPushExtended(static_cast<std::uint8_t>(key.code));
-    else
-        keyboardPush(static_cast<std::uint8_t>(key.code));
+// A resize: every cell is drawn again at the next present.
+void eraseAfterResize() {
+    werase(stdscr);
+    forgetShownCells();
 }
 
-void cancelPrefix() {
-    state.prefix.stage = 0;
-    beep();
-}
-
-void handleKeyCode(int keyCode) {
-    if (keyCode == KEY_RESIZE) {
-        werase(stdscr);
-        forgetShownCells();
-        return;
-    }
-    DosKey key = dosKeyOfKeyCode(keyCode, state.numbering);
-    if (state.prefix.stage != 0) {
-        cancelPrefix();  // a function key after Ctrl+F is not part of the prefix
-        return;
-    }
-    queueKey(key);
-}
-
-void handleCharacter(char32_t typed);
-
-// An Esc, unless an ordinary character came with it at once: that pair is Alt with a key on a
-// terminal whose Alt sends ESC first (no person types Esc and a letter within the escape delay).
-// The game has no use for Alt with a letter, and its ESC must not act as Esc.
-void handleEscape() {
-    wtimeout(stdscr, 0);
-    wint_t next;
-    int got = wget_wch(stdscr, &next);
-    if (got == OK && next >= 32 && next != kKeyDelete) return;
-    queueKey(DosKey{false, kKeyEsc});
-    if (got == KEY_CODE_YES)
-        handleKeyCode(static_cast<int>(next));
-    else if (got == OK)
-        handleCharacter(static_cast<char32_t>(next));
-}
-
-void handleCharacter(char32_t typed) {
-    if (typed == kCtrlC) {
-        state.interrupted = true;
-        return;
-    }
-    if (typed == kCtrlL) {
-        repaint();
-        return;
-    }
-    if (typed == kCtrlZ) {
-        suspendToShell();
-        return;
-    }
-    int scanCode = 0;
-    switch (prefixFeed(state.prefix, typed, scanCode)) {
-        case PrefixStep::NotMine: break;
-        case PrefixStep::Pending: return;
-        case PrefixStep::Complete: queueKey(DosKey{true, scanCode}); return;
-        case PrefixStep::Cancelled: beep(); return;
-    }
-    if (typed == kKeyEsc)
-        handleEscape();
-    else
-        queueKey(dosKeyOfCharacter(typed));
-}
-
-// Waits up to timeoutMs (-1: without limit) for one key or resize and decodes it; false when
-// nothing came.
-bool readOneEvent(int timeoutMs) {
-    wtimeout(stdscr, timeoutMs);
-    wint_t event;
-    int got = wget_wch(stdscr, &event);
-    if (got == KEY_CODE_YES)
-        handleKeyCode(static_cast<int>(event));
-    else if (got == OK)
-        handleCharacter(static_cast<char32_t>(event));
-    return got != ERR;
-}
-
-// Decodes every key that has already arrived, so typeahead reaches the queue in one go.
-void readWaitingEvents() {
-    while (readOneEvent(0)) {
-    }
-}
+const KeyReaderActions kTerminalKeyActions = {
+    .keysAccepted = screenFits,  // no key reaches a game the player cannot see
+    .resized = eraseAfterResize,
+    .showAgain = repaint,
+    .suspend = suspendToShell,
+    .beepsCancelledPrefix = true,
+};
 
 // ----- start-up
-
-// Curses needs a UTF-8 character type to read and write the glyphs; the numeric conventions
-// stay "C" so that nothing else in the game changes.
-void chooseUtf8Locale() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0)) return;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
-}
 
 // Checks TERM names a terminal that can place the cursor, without curses printing anything.
 bool terminalTypeUsable(const char* termName) {
@@ -296,7 +202,7 @@ void setUpModes() {
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     intrflush(stdscr, FALSE);
-    set_escdelay(kEscapeDelayMs);
+    set_escdelay(kKeyEscapeDelayMs);
     curs_set(0);  // shown again only while a field reads
 }
 
@@ -315,7 +221,7 @@ bool terminalStart() {
         fail("bolaro: TERM is not set, so the terminal cannot be used");
         return false;
     }
-    chooseUtf8Locale();
+    chooseUtf8Characters();  // curses reads and writes the glyphs as UTF-8
     if (!terminalTypeUsable(termName)) {
         std::fprintf(stderr, "bolaro: the terminal type \"%s\" is unknown or cannot place the cursor\n", termName);
         return false;
@@ -329,11 +235,8 @@ bool terminalStart() {
     set_term(state.screen);
     setUpModes();
     terminalColoursStart();
-    terminalDefineKeySequences();
-    state.numbering = terminalFunctionKeyNumbering();
-    state.prefix = {};
+    keyReaderStart(state.keys, kTerminalKeyActions);
     state.beepsSounded = consoleBeepCount();
-    state.interrupted = false;
     forgetShownCells();
     const char* statisticsPath = std::getenv("BOLARO_TERMINAL_STATS");
     if (statisticsPath != nullptr && *statisticsPath != '\0' && state.statistics == nullptr)
@@ -356,19 +259,19 @@ void terminalStop() {
 
 PresenterStatus terminalWaitForKey() {
     if (!state.active) return PresenterStatus::Ok;
-    while (keyboardQueued() == 0 && !state.interrupted) {
+    while (keyboardQueued() == 0 && !state.keys.interrupted) {
         present();
-        readOneEvent(-1);
+        keyReaderReadOne(state.keys, -1);
     }
-    readWaitingEvents();
+    keyReaderReadWaiting(state.keys);
     return status();
 }
 
 PresenterStatus terminalPollKey() {
     if (!state.active) return PresenterStatus::Ok;
     present();
-    readOneEvent(kPollMs);
-    readWaitingEvents();
+    keyReaderReadOne(state.keys, kKeyPollMs);
+    keyReaderReadWaiting(state.keys);
     return status();
 }
 
@@ -378,7 +281,7 @@ PresenterStatus terminalSleepMs(double realMs, bool animationStep) {
     double ms = animationStep ? kAnimationStepMs / std::max(1.0, clockSpeed()) : realMs;
     Clock::time_point start = Clock::now();
     double deadline = ms + present();
-    while (!state.interrupted) {
+    while (!state.keys.interrupted) {
         double remaining = deadline - millisecondsSince(start);
         if (remaining <= 0) break;
         if (remaining < 1) {
@@ -387,8 +290,8 @@ PresenterStatus terminalSleepMs(double realMs, bool animationStep) {
             break;
         }
         // At most a second a time: a very small --speed makes waits too long for an int.
-        readOneEvent(static_cast<int>(remaining < 1000 ? remaining : 1000));
-        readWaitingEvents();
+        keyReaderReadOne(state.keys, static_cast<int>(remaining < 1000 ? remaining : 1000));
+        keyReaderReadWaiting(state.keys);
         deadline += present();  // a resize to a too-small terminal pauses the game
     }
     return status();

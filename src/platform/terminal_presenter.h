@@ -2,7 +2,7 @@
 // Built into the terminal's front-end library, which only the native binary links.
 // The host runs it through kTerminalPresenter, the native binary's playerPresenter, which
 // main chooses. Called by nothing else; calls
-// ncursesw, the console, the key queue and the terminal restore.
+// ncursesw, the console, the key queue, the terminal key reader and the terminal restore.
 #pragma once
 
 #include "platform/presenter.h"

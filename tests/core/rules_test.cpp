@@ -73,6 +73,17 @@ TEST_F(RulesStateTest, AClubIsHumanWhenTheCoachItNamesIs) {
     EXPECT_FALSE(isHuman(29));
 }
 
+TEST_F(RulesStateTest, TheLastClubInTheCupIsTheOneStillInItAndNoneWhileTwoAre) {
+    for (int t = 1; t <= kTeamCount; ++t) game.teams[t].cupStatus = 0;
+    EXPECT_EQ(lastClubInCup(), 0) << "every club out";
+    game.teams[17].cupStatus = 1;
+    EXPECT_EQ(lastClubInCup(), 17);
+    game.teams[32].cupStatus = 3;  // a tie level at a checkpoint is still in
+    EXPECT_EQ(lastClubInCup(), 0) << "two clubs still in: the cup has not ended";
+    game.teams[17].cupStatus = 0;
+    EXPECT_EQ(lastClubInCup(), 32) << "the last slot counts too";
+}
+
 // The position field read as one number: only a field of length 2 holding one of the four
 // codes counts, whatever the bytes past its length or a letter that shares the code's low bits.
 TEST_F(RulesStateTest, APositionCountsOnlyWhenTheWholeFieldHoldsItsCode) {

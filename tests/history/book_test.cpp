@@ -66,25 +66,9 @@ std::string bookOf(int seasons) {
 
 void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-class HistoryBookTest : public GameTest {
+class HistoryBookTest : public GameInDirectoryTest {
 protected:
-    fs::path startDir;  // where the test process was, given back at the end
-    fs::path dir;       // this test's own directory, the current one while it runs
-
-    void SetUp() override {
-        GameTest::SetUp();
-        startDir = fs::current_path();
-        dir = startDir / "history";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        filesTestSetWriteHook({});
-        fs::current_path(startDir);
-        fs::remove_all(dir);
-        GameTest::TearDown();
-    }
+    HistoryBookTest() : GameInDirectoryTest("history") {}
 };
 
 TEST_F(HistoryBookTest, ASeasonReadsBackAsItWasWritten) {

@@ -1,9 +1,6 @@
 // The history screen on a book of two seasons: each page's texts at their places, the club
 // colours and the human coach's club in the prompts' colours, the keys between pages, and a
 // screen that only reads.
-#include <deque>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +9,6 @@
 #include "history/book_json.h"
 #include "history/history_screen.h"
 #include "platform/host.h"
-#include "test_presenter.h"
 #include "screen/text.h"
 #include "test_support.h"
 
@@ -40,19 +36,6 @@ BookSeason season(int number, int anaPlace) {
     return s;
 }
 
-// Keys handed over when the screen asks; look runs before each key with the screen as it is.
-void keysLooking(const std::vector<std::string>& keys, std::function<void(int)> look) {
-    auto queue = std::make_shared<std::deque<std::string>>(keys.begin(), keys.end());
-    auto asked = std::make_shared<int>(0);
-    testSetKeySource([queue, asked, look]() {
-        if (queue->empty()) return false;
-        look((*asked)++);
-        pressKey(queue->front());
-        queue->pop_front();
-        return true;
-    });
-}
-
 class HistoryScreenTest : public GameTest {
 protected:
     void SetUp() override {
@@ -69,7 +52,7 @@ protected:
 
 TEST_F(HistoryScreenTest, EachPageShowsItsSeasonAndTheKeysGoBetweenThem) {
     const std::vector<unsigned char> before = stateBytes();
-    keysLooking({"<PgUp>", "<PgUp>", "<Down>", "<F1>", "<Esc>", "<F2>", "<Esc>", "<Esc>"}, [](int k) {
+    answerKeys({"<PgUp>", "<PgUp>", "<Down>", "<F1>", "<Esc>", "<F2>", "<Esc>", "<Esc>"}, [](int k) {
         SCOPED_TRACE("before key " + std::to_string(k + 1));
         switch (k) {
             case 0:  // the last season first

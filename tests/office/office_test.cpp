@@ -3,10 +3,8 @@
 // seconds.
 #include "office/office.h"
 
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +15,6 @@
 #include "match/sample_league.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "screen/text.h"
 #include "test_support.h"
@@ -50,15 +47,10 @@ protected:
     }
 
     void answer(std::vector<Step> steps) {
-        auto left = std::make_shared<std::deque<Step>>(steps.begin(), steps.end());
-        testSetKeySource([left]() {
-            if (left->empty()) return false;
-            Step step = left->front();
-            left->pop_front();
-            if (step.atAsk) step.atAsk();
-            if (step.key.front() == '<') pressKey(step.key);
-            else typeText(step.key);
-            return true;
+        std::vector<std::string> keys;
+        for (const Step& step : steps) keys.push_back(step.key);
+        answerKeys(keys, [steps](int key) {
+            if (steps[key].atAsk) steps[key].atAsk();
         });
     }
 

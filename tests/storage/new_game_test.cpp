@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,7 +12,6 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "platform/files.h"
-#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "test_support.h"
@@ -69,24 +67,16 @@ protected:
     // letter by letter with Enter (an empty name ends the entry when fewer than five are given).
     // The bottom row is noted at the first request, when the question is on the screen.
     void answerNewGame(const std::vector<std::string>& names) {
-        auto keys = std::make_shared<std::deque<std::string>>();
-        keys->push_back("N");
+        std::vector<std::string> keys{"N"};
         for (const auto& n : names) {
-            for (char ch : n) keys->push_back(std::string(1, ch));
-            keys->push_back("<Enter>");
+            for (char ch : n) keys.push_back(std::string(1, ch));
+            keys.push_back("<Enter>");
         }
-        if (names.size() < 5) keys->push_back("<Enter>");
-        testSetKeySource([this, keys]() {
-            if (firstAsked.empty()) {
-                firstAsked = screenText(25);
-                firstAskedAttr = attrAt(1, 25);
-            }
-            if (keys->empty()) return false;
-            std::string key = keys->front();
-            keys->pop_front();
-            if (key.front() == '<') pressKey(key);
-            else typeText(key);
-            return true;
+        if (names.size() < 5) keys.push_back("<Enter>");
+        answerKeys(keys, [this](int key) {
+            if (key > 0) return;
+            firstAsked = screenText(25);
+            firstAskedAttr = attrAt(1, 25);
         });
     }
     std::string firstAsked;  // the bottom row when the game first asked for a key

@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <deque>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +19,6 @@
 #include "core/game_state.h"
 #include "history/book.h"
 #include "platform/files.h"
-#include "test_presenter.h"
 #include "platform/keyboard.h"
 #include "storage/save_image.h"
 #include "storage/saved_season.h"
@@ -79,16 +76,10 @@ std::string textAtCentre(int y, int left, int right, const std::string& utf8) {
 // As answerKeys, but look runs just before the last key is handed over, while the screen
 // that asks for it is still up.
 void answerKeysThenLook(const std::vector<std::string>& parts, std::function<void()> look) {
-    auto queue = std::make_shared<std::deque<std::string>>();
-    for (const std::string& key : keys(parts)) queue->push_back(key);
-    testSetKeySource([queue, look]() {
-        if (queue->empty()) return false;
-        if (queue->size() == 1) look();
-        std::string key = queue->front();
-        queue->pop_front();
-        if (key.size() > 1 && key.front() == '<') pressKey(key);
-        else typeText(key);
-        return true;
+    const std::vector<std::string> typed = keys(parts);
+    const int last = static_cast<int>(typed.size()) - 1;
+    answerKeys(typed, [last, look](int key) {
+        if (key == last) look();
     });
 }
 
@@ -96,25 +87,13 @@ std::string lastSaveName() {
     return std::string(reinterpret_cast<const char*>(game.lastSaveName.chars), game.lastSaveName.used());
 }
 
-class SavedGamesTest : public GameTest {
+class SavedGamesTest : public GameInDirectoryTest {
 protected:
-    fs::path startDir;  // where the test process was, given back at the end
-    fs::path dir;       // this test's own directory, the current one while it runs
+    SavedGamesTest() : GameInDirectoryTest("d") {}  // short, so that it fits the directory prompt
 
     void SetUp() override {
-        GameTest::SetUp();
-        startDir = fs::current_path();
-        dir = startDir / "d";  // short, so that it fits the directory prompt
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
+        GameInDirectoryTest::SetUp();
         saved_season::build();
-    }
-    void TearDown() override {
-        filesTestSetWriteHook({});
-        fs::current_path(startDir);
-        fs::remove_all(dir);
-        GameTest::TearDown();
     }
     // A save of the game as it is now, under a name typed at the prompt.
     void save(const std::string& name) {

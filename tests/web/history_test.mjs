@@ -2,19 +2,19 @@
 // seasons) put among the page's saved games, the panel's charts of place and money with one
 // point a finished season, and the history screen opened by Ctrl+F6 in the page's office.
 // node tests/web/history_test.mjs BUILD_WEB_DIR NATIVE_BINARY DATA_DIR
-import { test, after, before } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { browser, origin, serveAndBrowse, untilAsked } from "./harness.mjs";
 
 const [webDir, nativeBinary, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const kSeasons = 4;  // the finished seasons of the book below, Ana at a club in each
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-history-test-"));
+serveAndBrowse(webDir, scratch);
 
 // A human coach's game on seed 5, its automatic save and book in a directory of its own.
 function nativeGame() {
@@ -23,47 +23,6 @@ function nativeGame() {
   execFileSync(nativeBinary, ["--data", dataDir, "--seed", "5", "--script", "-"], { cwd: dir, input: keys });
   return dir;
 }
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch { /* the next one */ }
-  }
-  throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM=path");
-}
-
-const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                 ".wasm": "application/wasm" };
-let server, origin, browser;
-
-before(async () => {
-  server = http.createServer((request, response) => {
-    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(/^\/$/, "/index.html");
-    const file = path.join(webDir, path.normalize(name));
-    if (!file.startsWith(webDir + path.sep)) { response.writeHead(403).end(); return; }
-    fs.readFile(file, (error, bytes) => {
-      if (error) { response.writeHead(404).end(); return; }
-      response.writeHead(200, { "content-type": kTypes[path.extname(file)] || "application/octet-stream" }).end(bytes);
-    });
-  });
-  await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync"];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
-                                     userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")) });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
-
-const asked = (page) => page.waitForFunction(() => window.Module?.page?.asking === true, { timeout: 30000, polling: 5 });
 
 test("the History panel draws one point a finished season, and Ctrl+F6 opens the history screen", async () => {
   const dir = nativeGame();
@@ -76,7 +35,7 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
   await page.setViewport({ width: 1900, height: 900 });
   page.on("pageerror", (error) => console.log("page error:", error.message));
   await page.goto(`${origin}/index.html?seed=5&speed=1000`);
-  await asked(page);
+  await untilAsked(page);
   assert.match(await page.$eval("#history", (e) => e.textContent), /No history book yet/);
 
   // The save and its book uploaded, each by its own button; the panel is drawn again whenever
@@ -109,13 +68,13 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
   assert.deepEqual(downloaded, { name: "AUTOSAVE.his", text: book });
 
   // The same book in the game: loaded, then Ctrl+F6 in the office.
-  for (const key of ["S", "Enter", ..."AUTOSAVE", "Enter"]) { await asked(page); await page.keyboard.press(key); }
+  for (const key of ["S", "Enter", ..."AUTOSAVE", "Enter"]) { await untilAsked(page); await page.keyboard.press(key); }
   for (let i = 0; i < 60; ++i) {
-    await asked(page);
+    await untilAsked(page);
     if ((await page.$eval("#screen", (e) => e.textContent)).includes("Dinheiro:")) break;
     await page.keyboard.press("Escape");  // no offer at the other clubs' auctions
   }
-  await asked(page);
+  await untilAsked(page);
   await page.keyboard.down("Control"); await page.keyboard.press("F6"); await page.keyboard.up("Control");
   await page.waitForFunction(() => document.getElementById("screen").textContent.includes("HISTORIAL - TEMPORADA 4 / 4"),
                              { timeout: 30000 });

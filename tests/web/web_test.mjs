@@ -2,14 +2,13 @@
 // terminal game's headless mode shows after the same keys at the same seed.
 // node tests/web/web_test.mjs BUILD_WEB_DIR NATIVE_BINARY DATA_DIR
 // Chromium is the one on PATH (chromium, chromium-browser, google-chrome) or CHROMIUM=path.
-import { test, after, before } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { browser, origin, serveAndBrowse, untilAsked } from "./harness.mjs";
 
 const [webDir, nativeBinary, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const kSeed = 21;
@@ -47,46 +46,8 @@ function nativeScreen(run, k) {
 
 // ----- the page
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch { /* the next one */ }
-  }
-  throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM=path");
-}
-
-const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                 ".css": "text/css" };
-let server, origin, browser;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-web-test-"));
-
-before(async () => {
-  server = http.createServer((request, response) => {
-    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(/^\/$/, "/index.html");
-    const file = path.join(webDir, path.normalize(name));
-    if (!file.startsWith(webDir + path.sep)) { response.writeHead(403).end(); return; }
-    fs.readFile(file, (error, bytes) => {
-      if (error) { response.writeHead(404).end(); return; }
-      response.writeHead(200, { "content-type": kTypes[path.extname(file)] || "application/octet-stream" }).end(bytes);
-    });
-  });
-  await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  // The machine's network is closed: nothing of Chromium's own may try to reach out.
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync"];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
-  browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
-                                     userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")) });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
+serveAndBrowse(webDir, scratch);
 
 // A page of its own storage (a fresh browser context), loaded with the page options.
 async function openGame(options = kFast) {
@@ -109,11 +70,6 @@ const screenAttrs = (page) => page.$eval("#screen", (screen) => {
     return hex.repeat([...span.textContent].length);
   }).join("")).join("\n");
 });
-
-// Until the game asks for a key, as the headless game hands over a script key only then.
-async function untilAsked(page) {
-  await page.waitForFunction(() => window.Module?.page?.asking === true, { timeout: 30000, polling: 5 });
-}
 
 // Presses one script token: "text" types its characters, <Enter>, <Esc>, <F3>, <S-F1>, <C-F3>,
 // <A-F4>, and ^F for Ctrl+F; each key only once the game asks for one.

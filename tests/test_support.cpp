@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <array>
@@ -53,7 +54,9 @@ void GameTest::TearDown() {
 void GameInDirectoryTest::SetUp() {
     GameTest::SetUp();
     startDir = std::filesystem::current_path();
-    dir = startDir / dirName;
+    // ctest runs each test as a process of its own, many at once, from the same directory: the
+    // process id keeps two tests of one fixture out of each other's files.
+    dir = startDir / (std::string(dirName) + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);

@@ -37,7 +37,7 @@ protected:
     std::filesystem::path dir;       // this test's own directory, the current one while it runs
 
 private:
-    const char* dirName;  // the directory's name, given by the fixture that derives
+    const char* dirName;  // the start of the directory's name (the process id follows), given by the fixture
 };
 
 // The screen text of row y (1..25), columns x1..x2, as UTF-8 in the display table in use.

@@ -16,12 +16,15 @@
 #include <emscripten.h>
 
 // The web page keeps its files in the browser's storage: a file written is stored there before
-// the game goes on, so a closed tab loses nothing that was saved (web/index.html).
-EM_ASYNC_JS(void, persistWrittenFile, (), {
-    if (Module.page && Module.page.persist) await Module.page.persist();
+// the game goes on, so a closed tab loses nothing that was saved (web/saves.js). 0 when the
+// browser refused it (its storage full): the page has then put back what it holds, and the
+// write is a failure of the disk, as a full disk is in the terminal.
+EM_ASYNC_JS(int, persistWrittenFile, (const char* path), {
+    if (!Module.page || !Module.page.persist) return 1;
+    return (await Module.page.persist(UTF8ToString(path))) ? 1 : 0;
 });
 #else
-static void persistWrittenFile() {}
+static int persistWrittenFile(const char*) { return 1; }
 #endif
 
 namespace {
@@ -117,8 +120,7 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
-    persistWrittenFile();
-    return FileStatus::Ok;
+    return persistWrittenFile(path.c_str()) ? FileStatus::Ok : FileStatus::IoError;
 }
 
 bool fileIsRegular(const std::string& path) {

@@ -24,7 +24,8 @@ FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes
 // was (and no temporary behind, bar a kill; the next write of the same file removes what a
 // killed one left, "NAME.210.XXXXXX"). A directory that refuses new files is CannotCreate; a
 // temporary that cannot be made for want of descriptors, space or memory, and any later
-// failure, is IoError.
+// failure, is IoError. In the web build the file is then stored in the browser, and a store
+// the browser refuses is IoError too.
 FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Tests only: runs once the temporary file holds the bytes, before they are flushed and renamed;
 // returning false makes the write fail as a full disk would. An empty function removes it.

@@ -1,5 +1,18 @@
 // The web presenter and its bridge to the page. Outside a web build the bridge is absent (the
 // host never starts this presenter there), so the file compiles everywhere.
+//
+// The whole interface between the game and the page (web/app.js keeps Module.page):
+//   game -> page (EM_JS, here)
+//     pageShowRow(row, html)      one row (0..24) of the screen whose cells or cursor changed
+//     pageBeep()                  the bell
+//     pageNextKey(buffer, size)   the next key press the page queued, "<modifier digit><key name>"
+//     pageWait(ms, wakeOnKey)     returns to the browser for ms (-1: no limit) or a key press
+//     persistWrittenFile(path)    platform/files.cpp: a file written is stored in the browser;
+//                                 0 when the browser refused it (the write is then a failure)
+//   page -> game (exported C functions, src/web_exports.cpp)
+//     main                        started by the page (Module.callMain) once it holds the game
+//     bolaroSaveFileName(name)    the name an uploaded file is kept under, or why it cannot be
+//     bolaroSaveFault(bytes, n)   the load check of a saved game: "" or what is wrong with it
 #include "platform/web_presenter.h"
 
 #include <algorithm>
@@ -15,19 +28,16 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
-// The page's side (web/index.html keeps Module.page).
-EM_JS(void, pageShow, (const char* html), { Module.page.show(UTF8ToString(html)); });
+EM_JS(void, pageShowRow, (int row, const char* html), { Module.page.showRow(row, UTF8ToString(html)); });
 EM_JS(void, pageBeep, (), { Module.page.beep(); });
-// The next key press the page has queued as "<modifier digit><key name>", or 0 bytes.
 EM_JS(int, pageNextKey, (char* buffer, int size), {
     const text = Module.page.nextKey();
     return text === null ? 0 : stringToUTF8(text, buffer, size);
 });
-// Returns to the browser until a key press arrives (wakeOnKey) or timeoutMs pass (-1: never).
 EM_ASYNC_JS(void, pageWait, (double timeoutMs, int wakeOnKey), { await Module.page.wait(timeoutMs, wakeOnKey); });
 #else
 namespace {
-void pageShow(const char*) {}
+void pageShowRow(int, const char*) {}
 void pageBeep() {}
 int pageNextKey(char*, int) { return 0; }
 void pageWait(double, int) {}
@@ -50,25 +60,33 @@ struct WebState {
     FunctionKeyPrefix prefix;        // a Ctrl+F function key being typed
 } state;
 
-bool sameCells(const ConsoleCell* a, const ConsoleCell* b) {
-    return std::equal(a, a + kCells, b, [](const ConsoleCell& x, const ConsoleCell& y) {
+bool sameRow(const ConsoleCell* a, const ConsoleCell* b, int row) {
+    const int first = row * kScreenWidth;
+    return std::equal(a + first, a + first + kScreenWidth, b + first, [](const ConsoleCell& x, const ConsoleCell& y) {
         return x.character == y.character && x.attribute == y.attribute;
     });
 }
 
-// The page is given the screen only when a cell or the cursor changed since it was last given
-// one: the idle polls of a waiting screen build no page text at all.
+int rowOf(int cell) { return cell < 0 ? -1 : cell / kScreenWidth; }
+
+// The page is given only the rows whose cells changed since it was last given them, and the
+// rows the cursor left and entered: the idle polls of a waiting screen build no page text at
+// all, and a match minute that changes one score lays out one row.
 void present() {
     int count = consoleBeepCount();
     if (state.beepsSounded > count) state.beepsSounded = count;
     for (; state.beepsSounded < count; ++state.beepsSounded) pageBeep();
     const ConsoleCell* cells = consoleCells();
     const int cursor = webCursorCell();
-    if (state.anyShown && cursor == state.shownCursor && sameCells(cells, state.shown)) return;
+    const bool cursorMoved = cursor != state.shownCursor;
+    for (int row = 0; row < kScreenHeight; ++row) {
+        const bool cursorRow = cursorMoved && (row == rowOf(cursor) || row == rowOf(state.shownCursor));
+        if (state.anyShown && !cursorRow && sameRow(cells, state.shown, row)) continue;
+        pageShowRow(row, webRowHtml(cells, row, cursor).c_str());
+    }
     std::copy(cells, cells + kCells, state.shown);
     state.shownCursor = cursor;
     state.anyShown = true;
-    pageShow(webScreenHtml(cells, cursor).c_str());
 }
 
 // Every key press the page has queued, into the keyboard queue.

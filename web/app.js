@@ -196,7 +196,7 @@ window.Bolaro = window.Bolaro || {};
   let advance = 0.6;  // a cell's width in em, measured in the screen's font
   function measureFont() {
     const probe = document.createElement("span");
-    probe.style.cssText = "position:absolute;visibility:hidden;white-space:pre;font-size:100px;font-family:inherit";
+    probe.style.cssText = "position:absolute;visibility:hidden;white-space:pre;font-size:100px;line-height:normal;font-family:inherit";
     probe.textContent = "─".repeat(80);
     screen.appendChild(probe);
     const width = probe.getBoundingClientRect().width;
@@ -222,8 +222,8 @@ window.Bolaro = window.Bolaro || {};
     }
     let size = Math.max(4, Math.floor(roomWidth / (80 * advance)));
     while (size > 4 && (80 * advance * size > roomWidth || 25 * lineOf(size) > roomHeight)) --size;
-    screen.style.fontSize = size + "px";
-    screen.style.lineHeight = lineOf(size) + "px";
+    screen.style.setProperty("--font", size + "px");
+    screen.style.setProperty("--line", lineOf(size) + "px");
     Bolaro.cell = { font: size, width: +(advance * size).toFixed(2), height: lineOf(size) };
   }
   measureFont();
@@ -341,10 +341,16 @@ window.Bolaro = window.Bolaro || {};
   hopChannel.port1.onmessage = () => hops.shift()();
   const hop = (work) => { hops.push(work); hopChannel.port2.postMessage(0); };
 
-  // ----- the screen: 25 rows, each a span of its own between newlines
+  // ----- the screen: 25 rows, each a span of its own between newlines. A row the game gives
+  // is laid out at the next wait that lasts a frame or more, or at the next frame: the steps
+  // of a box's opening a few milliseconds apart cost one layout a frame, not one a step.
+  const kFrameMs = 16;
   const rowListeners = [];
+  const pendingRows = new Map();  // row -> its HTML, not yet on the page
+  let frameAsked = false;
   Bolaro.onRow = (listener) => rowListeners.push(listener);
-  function showRow(row, html) {
+  function flushRows() {
+    if (pendingRows.size === 0) return;
     if (screen.children.length !== 25) {
       screen.replaceChildren();
       for (let i = 0; i < 25; ++i) {
@@ -354,8 +360,18 @@ window.Bolaro = window.Bolaro || {};
         screen.append(element);
       }
     }
-    screen.children[row].innerHTML = html;
-    for (const listener of rowListeners) listener(row, screen.children[row]);
+    for (const [row, html] of pendingRows) {
+      screen.children[row].innerHTML = html;
+      for (const listener of rowListeners) listener(row, screen.children[row]);
+    }
+    pendingRows.clear();
+  }
+  function showRow(row, html) {
+    pendingRows.set(row, html);
+    if (!frameAsked) {
+      frameAsked = true;
+      requestAnimationFrame(() => { frameAsked = false; flushRows(); });
+    }
   }
 
   // ----- the game
@@ -376,12 +392,14 @@ window.Bolaro = window.Bolaro || {};
     },
     onRuntimeInitialized: () => { Bolaro.runtimeReady = true; resolveReady(); },
     onExit: (code) => {
+      flushRows();
       Bolaro.inGame = false;
       const said = message.textContent ? message.textContent + " " : "";
       Bolaro.message(said + say("ended", code ? say("status", code) : ""));
       releaseLock?.();
     },
     onAbort: (what) => {
+      flushRows();
       Bolaro.inGame = false;
       Bolaro.message(say("stopped", lastError || what || ""));
       releaseLock?.();
@@ -395,6 +413,7 @@ window.Bolaro = window.Bolaro || {};
       // The game's wait: resumed by a key press (when it asks) or by a timer, nothing between.
       wait: (timeoutMs, wakeOnKey) => {
         if (stopping || stopped) { if (!stopped) finishStop(); return new Promise(() => {}); }
+        if (wakeOnKey || timeoutMs < 0 || timeoutMs >= kFrameMs) flushRows();
         return new Promise((resolve) => {
           if (wakeOnKey && keys.length) { resolve(); return; }
           const waiting = { timer: null, done: null };

@@ -46,7 +46,47 @@ window.Bolaro = window.Bolaro || {};
     });
   }
 
+  // The saves of the page's earlier builds, in Emscripten's IDBFS database "/saves" (store
+  // "FILE_DATA", keys "/saves/NAME.210", values { contents }), are copied once into the store,
+  // never over a file of the same name; the old database is left as it was.
+  const kOldDatabase = "/saves";
+  async function bringEarlierSaves() {
+    if (localStorage.getItem("bolaro-earlier-saves") || !indexedDB.databases) return;
+    if (!(await indexedDB.databases()).some((d) => d.name === kOldDatabase)) {
+      localStorage.setItem("bolaro-earlier-saves", "none");
+      return;
+    }
+    const old = await new Promise((resolve, reject) => {
+      const request = indexedDB.open(kOldDatabase);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const found = [];
+    if (old.objectStoreNames.contains("FILE_DATA")) {
+      await new Promise((resolve) => {
+        const tx = old.transaction("FILE_DATA", "readonly");
+        tx.objectStore("FILE_DATA").openCursor().onsuccess = (event) => {
+          const cursor = event.target.result;
+          if (!cursor) return;
+          const name = String(cursor.key).split("/").pop();
+          if (/\.210$/i.test(name) && cursor.value?.contents) found.push([name, new Uint8Array(cursor.value.contents)]);
+          cursor.continue();
+        };
+        tx.oncomplete = tx.onerror = tx.onabort = resolve;
+      });
+    }
+    old.close();
+    const have = new Set(await transact("readonly", (store) => {
+      const keys = [];
+      store.getAllKeys().onsuccess = (event) => keys.push(...event.target.result);
+      return keys;
+    }));
+    for (const [name, bytes] of found) if (!have.has(name)) await putFile(name, bytes);
+    localStorage.setItem("bolaro-earlier-saves", "copied");
+  }
+
   async function readAll() {
+    try { await bringEarlierSaves(); } catch (error) { console.warn("the earlier saves were not copied:", error); }
     const entries = await transact("readonly", (store) => {
       const out = [];
       store.openCursor().onsuccess = (event) => {

@@ -642,3 +642,28 @@ test("a match day at speed 1 costs the browser about 1% of a core, and the title
   assert.ok(title < 1000, `${title} ms`);
   await page.browserContext().close();
 });
+
+test("the saves an earlier build of the page kept (Emscripten's IDBFS) are copied into the store once", async () => {
+  const run = nativeRun([...kToOffice, "<A-F1>", "<Enter>", '"VELHO"', "<Enter>"]);
+  const bytes = [...fs.readFileSync(path.join(run.dir, "VELHO.210"))];
+  const context = await browser.createBrowserContext();
+  const setup = await context.newPage();
+  await setup.goto(`${origin}/guide/guide.html`);
+  await setup.evaluate((contents) => new Promise((done, failed) => {
+    const request = indexedDB.open("/saves", 21);
+    request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA");
+    request.onsuccess = () => {
+      const tx = request.result.transaction("FILE_DATA", "readwrite");
+      tx.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array(contents) }, "/saves/VELHO.210");
+      tx.oncomplete = () => { request.result.close(); done(); };
+      tx.onerror = () => failed(tx.error);
+    };
+  }), bytes);
+  await setup.close();
+  const page = await openGame(kFast, { context });
+  await untilAsked(page);
+  assert.deepEqual(await page.$$eval("#saves option", (o) => o.map((e) => e.value)), ["VELHO.210"]);
+  const downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
+  assert.deepEqual([...(await download(page, "VELHO.210", downloads))], bytes);
+  await context.close();
+});

@@ -17,6 +17,7 @@ window.Bolaro = window.Bolaro || {};
   document.documentElement.lang = Bolaro.language;
   for (const element of document.querySelectorAll("[data-text]")) element.textContent = say(element.dataset.text);
   $("how-to-text").innerHTML = say("howToText");
+  $("keys").setAttribute("aria-label", say("keys"));
   screen.textContent = say("loading");
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {

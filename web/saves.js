@@ -193,9 +193,12 @@ window.Bolaro = window.Bolaro || {};
     const name = saved || deleted;
     if (!name || !/\.210$/i.test(name)) return;
     try { await readAll(); } catch { return; }
+    // The game's directory gets every stored file it lacks (not only this one, should a message
+    // have been missed), so the next sync of this tab finds nothing to delete that it did not.
     if (Bolaro.holdsGame?.() && gameFs()) {
-      if (stored.has(name)) gameFs().writeFile(kDir + "/" + name, stored.get(name));
-      else try { gameFs().unlink(kDir + "/" + name); } catch { /* gone */ }
+      const here = gameFiles();
+      for (const [kept, bytes] of stored) if (!here.has(kept) || kept === saved) gameFs().writeFile(kDir + "/" + kept, bytes);
+      if (deleted && !stored.has(deleted)) try { gameFs().unlink(kDir + "/" + deleted); } catch { /* gone */ }
     }
     list();
   });

@@ -206,8 +206,13 @@ window.Bolaro = window.Bolaro || {};
   }
   const lineOf = (size) => Math.round(size * 1.15);
 
+  let fitted = { width: 0, height: 0 };
   function fit() {
     const width = document.documentElement.clientWidth, height = window.innerHeight;
+    // A phone's keyboard coming up takes height only: the grid keeps its size (the page
+    // scrolls) rather than shrinking to what is left above the keyboard.
+    if (document.activeElement === typing && width === fitted.width && height < fitted.height) return;
+    fitted = { width, height };
     const side = width > height && height < 600;        // a phone on its side: the keys beside
     const portraitPhone = width < height && width < 600;
     document.body.classList.toggle("side", side);

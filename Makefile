@@ -114,25 +114,37 @@ fuzz:
 	  tail -n 1 $(FUZZ_BUILD)/fuzz-$$f.log; \
 	done
 
-# The web page: index.html, bolaro.js and bolaro.wasm (the data files inside), game_keys.js and
-# bolaro_keys.js (the game's keys and page options, which the game itself writes) in
-# $(WEB_BUILD), which any static file server can serve; Emscripten compiles in
-# $(WEB_CMAKE_BUILD). Debian's emcc finds its Node.js modules (acorn) only through NODE_PATH.
+# The web page in $(WEB_BUILD), which any static file server can serve: index.html and its
+# scripts and style (web/: the page, the reader mode, the league editor, the history panel),
+# game_keys.js and bolaro_keys.js (the game's keys and page options, which the game itself
+# writes with --web-page-data), bolaro.js and bolaro.wasm (the data files inside), fflate.js (the
+# zip of "Download all saves", from npm by web/package-lock.json), the app manifest and icons
+# drawn from the game's title (tools/make_icons.py, the title played by the web build itself
+# in Node.js), the guide as HTML with its pictures (tools/make_guide.py, Debian's
+# python3-markdown), and the service worker, named after a digest of the files it keeps so that
+# a new build replaces them. Emscripten compiles in $(WEB_CMAKE_BUILD); Debian's emcc finds its
+# Node.js modules (acorn) only through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_CMAKE_BUILD ?= build-wasm
+WEB_PAGE_FILES = index.html style.css texts.js saves.js app.js manifest.webmanifest game_keys.js \
+  reader.js league_editor.js league_editor.css history.js history.css
+MARKDOWN_PYTHON = $(shell python3 -c 'import markdown' 2>/dev/null && echo python3 || echo /usr/bin/python3)
 web:
 	@sh tools/ensure-deps.sh web
 	@export NODE_PATH=/usr/share/nodejs; \
 	  emcmake cmake -S . -B $(WEB_CMAKE_BUILD) -DBOLARO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(WEB_CMAKE_BUILD) -j $(JOBS) --target bolaro -- --no-print-directory
+	@cd web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 	@mkdir -p $(WEB_BUILD)
-	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm web/index.html web/reader.js web/game_keys.js $(WEB_BUILD)/
-	@cp web/league_editor.js web/league_editor.css $(WEB_BUILD)/
-	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@cp $(WEB_CMAKE_BUILD)/bolaro.js $(WEB_CMAKE_BUILD)/bolaro.wasm $(addprefix web/,$(WEB_PAGE_FILES)) $(WEB_BUILD)/
 	@cp web/node_modules/fflate/umd/index.js $(WEB_BUILD)/fflate.js
-	@cp web/history.js web/history.css $(WEB_BUILD)/
 	@NODE_PATH=/usr/share/nodejs node --no-experimental-fetch $(WEB_CMAKE_BUILD)/bolaro.js --web-page-data \
 	  > $(WEB_BUILD)/bolaro_keys.js.new && mv $(WEB_BUILD)/bolaro_keys.js.new $(WEB_BUILD)/bolaro_keys.js
+	@echo '@screen @attrs' | node --no-experimental-fetch $(WEB_CMAKE_BUILD)/bolaro.js --seed 1 --script - | \
+	  python3 tools/make_icons.py $(WEB_BUILD)
+	@$(MARKDOWN_PYTHON) tools/make_guide.py docs $(WEB_BUILD)/guide
+	@build=$$(cd $(WEB_BUILD) && cat $(WEB_PAGE_FILES) bolaro_keys.js fflate.js bolaro.js bolaro.wasm icon.svg | sha256sum | cut -c1-16); \
+	  sed "s/@BUILD@/$$build/" web/sw.js > $(WEB_BUILD)/sw.js
 	@echo "built $(WEB_BUILD)/index.html"
 
 # The page in headless Chromium (Debian's, or CHROMIUM=path), driven by puppeteer-core from

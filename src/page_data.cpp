@@ -1,6 +1,8 @@
 // The web page's keys and options as JavaScript.
 #include "page_data.h"
 
+#include <cstring>
+
 #include "command_line.h"
 #include "platform/key_table.h"
 
@@ -25,8 +27,10 @@ std::string pageDataScript() {
         "const BOLARO_KEYS = [\n";
     for (const KeyRow& key : kKeyTable) {
         if (key.browserKey == nullptr) continue;
+        // The script's token without its brackets ("S-F1"): the page's key buttons carry it.
+        const std::string token = key.script == nullptr ? "null" : quoted(std::string(key.script).substr(1, std::strlen(key.script) - 2).c_str());
         out += "  {\"key\": " + quoted(key.browserKey) + ", \"modifiers\": " + std::to_string(key.browserModifiers) +
-               ", \"name\": " + quoted(key.label) + "},\n";
+               ", \"name\": " + quoted(key.label) + ", \"token\": " + token + "},\n";
     }
     out += "];\nconst BOLARO_OPTIONS = [\n";
     for (int i = 0; i < kPageOptionCount; ++i) {

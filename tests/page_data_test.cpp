@@ -18,10 +18,10 @@ TEST(PageData, EveryBrowserKeyOfTheKeyTableAndEveryPageOptionIsWritten) {
     for (std::size_t at = script.find("  {\"key\": "); at != std::string::npos; at = script.find("  {\"key\": ", at + 1))
         ++lines;
     EXPECT_EQ(lines, static_cast<std::size_t>(keys));
-    EXPECT_NE(script.find("const BOLARO_KEYS = [\n  {\"key\": \"Enter\", \"modifiers\": 0, \"name\": \"Enter\"},\n"),
+    EXPECT_NE(script.find("const BOLARO_KEYS = [\n  {\"key\": \"Enter\", \"modifiers\": 0, \"name\": \"Enter\", \"token\": \"Enter\"},\n"),
               std::string::npos);
-    EXPECT_NE(script.find("  {\"key\": \"F1\", \"modifiers\": 1, \"name\": \"Shift+F1\"},\n"), std::string::npos);
-    EXPECT_NE(script.find("  {\"key\": \"Tab\", \"modifiers\": 1, \"name\": \"Shift+Tab\"},\n"), std::string::npos);
+    EXPECT_NE(script.find("  {\"key\": \"F1\", \"modifiers\": 1, \"name\": \"Shift+F1\", \"token\": \"S-F1\"},\n"), std::string::npos);
+    EXPECT_NE(script.find("  {\"key\": \"Tab\", \"modifiers\": 1, \"name\": \"Shift+Tab\", \"token\": null},\n"), std::string::npos);
     EXPECT_NE(script.find("];\nconst BOLARO_OPTIONS = [\n  {\"page\": \"M\", \"argument\": \"M\", \"value\": false},\n"),
               std::string::npos);
     EXPECT_NE(script.find("  {\"page\": \"seed\", \"argument\": \"--seed\", \"value\": true},\n"), std::string::npos);

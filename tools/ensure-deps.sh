@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what the build and make po need (and, with "test", what the tests need; with "fuzz", clang for
-# the fuzzers; with "web", Emscripten for the web page; with "web-test", Chromium, Node.js and
+# the fuzzers; with "web", Emscripten, npm and python3-markdown for the web page; with "web-test", Chromium, Node.js and
 # npm for its tests) when it is missing.
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -e
@@ -31,6 +31,9 @@ if [ "$1" = "web" ]; then
   command -v emcc >/dev/null 2>&1 || need="$need emscripten"
   command -v node >/dev/null 2>&1 || need="$need nodejs"
   command -v npm >/dev/null 2>&1 || need="$need npm"  # the page's fflate
+  # the guide's pages
+  python3 -c 'import markdown' >/dev/null 2>&1 || /usr/bin/python3 -c 'import markdown' >/dev/null 2>&1 ||
+    need="$need python3-markdown"
 fi
 if [ "$1" = "web-test" ]; then
   command -v node >/dev/null 2>&1 || need="$need nodejs"

@@ -95,7 +95,7 @@ window.bolaroLeague = (() => {
     const FS = Module.FS;
     try { FS.mkdir(leagueDir); } catch (e) { /* there already */ }
     texts().forEach((t, k) => FS.writeFile(leagueDir + "/" + files[k], t));
-    FS.syncfs(false, () => {});
+    Module.page.persist(leagueDir);  // the page's store keeps the league beside the saves
   }
 
   function stored() {
@@ -336,8 +336,8 @@ window.bolaroLeague = (() => {
     root.querySelector(".le-play").addEventListener("click", () => {
       const found = call("bolaroLeagueWrite", ...texts(), leagueDir);
       if (found) { problems = parseProblems(found); showProblems(); return; }
-      Module.FS.syncfs(false, (error) => {
-        if (error) { say("The browser could not keep the league: " + error); return; }
+      Module.page.persist(leagueDir).then((kept) => {
+        if (!kept) { say("The browser could not keep the league."); return; }
         const options = new URLSearchParams(location.search);
         options.set("league", "");
         location.search = options.toString().replace(/league=(&|$)/, "league$1");

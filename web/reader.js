@@ -54,7 +54,10 @@
     }
     log.append(batch);
     while (log.children.length > kKept) log.firstElementChild.remove();
-    if (kind === 0) nameButtons();
+    if (kind === 0) {
+      window.Bolaro?.flushRows?.();  // the page lays rows out lazily: the screen asked about first
+      nameButtons();
+    }
   }
 
   box.addEventListener("change", () => {

@@ -162,7 +162,9 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
         return FileStatus::IoError;
     }
     syncDirectoryOf(path);
-    if (storeInBrowser) hostFileWritten();  // the page stores it in the browser before the game goes on
+    // The page stores the file in the browser before the game goes on; a store it refuses is a
+    // failure of the disk, as a full disk is in the terminal.
+    if (storeInBrowser && !hostFileWritten(path)) return FileStatus::IoError;
     return FileStatus::Ok;
 }
 
@@ -170,8 +172,7 @@ FileStatus fileRename(const std::string& from, const std::string& to) {
     if (pathExists(to)) return FileStatus::CannotCreate;
     if (std::rename(from.c_str(), to.c_str()) != 0) return FileStatus::IoError;
     syncDirectoryOf(to);
-    hostFileWritten();  // the page stores it in the browser before the game goes on
-    return FileStatus::Ok;
+    return hostFileWritten(to) ? FileStatus::Ok : FileStatus::IoError;
 }
 
 bool fileIsRegular(const std::string& path) {

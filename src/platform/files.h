@@ -28,7 +28,7 @@ FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes
 // temporary that cannot be made for want of descriptors, space or memory, and any later
 // failure, is IoError.
 // In the web page the written file is then stored in the browser's storage before the call
-// returns (a wait for the browser); storeInBrowser false leaves that to a caller that cannot
+// returns (a wait for the browser), and a store the browser refuses is IoError too; storeInBrowser false leaves that to a caller that cannot
 // wait (the page's own calls into the game, which store their files themselves).
 FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool storeInBrowser = true);
 // Tests only: runs once the temporary file holds the bytes, before they are flushed and renamed;

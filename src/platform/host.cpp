@@ -137,6 +137,6 @@ void hostBeforeWait(long ms) { actOn(running.beforeWait(ms)); }
 
 void hostSleepRealMs(double realMs, bool animationStep) { actOn(running.sleep(realMs, animationStep)); }
 
-void hostFileWritten() {
-    if (running.fileWritten != nullptr) running.fileWritten();
+bool hostFileWritten(const std::string& path) {
+    return running.fileWritten == nullptr || running.fileWritten(path.c_str());
 }

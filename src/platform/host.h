@@ -51,4 +51,4 @@ void hostWaitForKey();                       // the queue is empty and the game 
 void hostPollKey();                          // the queue is empty and the game polls
 void hostBeforeWait(long ms);                // a pause of ms game milliseconds is about to start
 void hostSleepRealMs(double realMs, bool animationStep);  // sleep on the real clock
-void hostFileWritten();                      // a file was written (called by the files)
+bool hostFileWritten(const std::string& path);  // a file was written (called by the files); false: not kept

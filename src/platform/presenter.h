@@ -64,7 +64,9 @@ struct Presenter {
     void (*keyRequested)(const KeyRequest& request);
     // No key will be asked for again (a game of computer clubs only). Null: nothing to do.
     void (*noMoreKeys)();
-    // A file was written and closed (a saved game): a front end whose files live elsewhere (the
-    // page's, in the browser's storage) stores it before the game goes on. Null: nothing to do.
-    void (*fileWritten)();
+    // The file at path was written and closed (a saved game): a front end whose files live
+    // elsewhere (the page's, in the browser's storage) stores it before the game goes on; false
+    // when it could not (the browser's storage full), which makes the write a failure. Null:
+    // nothing to do.
+    bool (*fileWritten)(const char* path);
 };

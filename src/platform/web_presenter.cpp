@@ -1,5 +1,19 @@
 // The web presenter and its bridge to the page. Built only into the web binary (Emscripten),
 // in the page's front-end library.
+//
+// The whole interface between the game and the page (web/app.js keeps Module.page):
+//   game -> page (EM_JS, here)
+//     pageShowRow(row, html)      one row (0..24) of the screen whose cells or cursor changed
+//     pageBeep()                  the bell
+//     pageNextKey(buffer, size)   the next key press the page queued, "<modifier digit><key name>"
+//     pageWait(ms, wakeOnKey)     returns to the browser for ms (-1: no limit) or a key press
+//     pageStoreFile(path)         a file written (platform/files, through the host) is stored in
+//                                 the browser; 0 when the browser refused it (a failed write)
+//     pageSay(text, kind)         what the reader mode says (web/reader.js), when the page has it
+//   page -> game (exported C functions, src/web_exports.cpp)
+//     main                        started by the page (Module.callMain) once it holds the game
+//     bolaroSaveFileName(name)    the name an uploaded file is kept under, or why it cannot be
+//     bolaroSaveFault(bytes, n)   the load check of a saved game: "" or what is wrong with it
 #include "platform/web_presenter.h"
 
 #include <emscripten.h>
@@ -20,8 +34,7 @@
 #include "platform/web_screen.h"
 
 
-// The page's side (web/index.html keeps Module.page).
-EM_JS(void, pageShow, (const char* html), { Module.page.show(UTF8ToString(html)); });
+EM_JS(void, pageShowRow, (int row, const char* html), { Module.page.showRow(row, UTF8ToString(html)); });
 EM_JS(void, pageBeep, (), { Module.page.beep(); });
 // What a listener is told (web/reader.js, when the page has it): kind 0 the rows that changed
 // since the last key request, kind 1 a live match's announcements.
@@ -33,12 +46,13 @@ EM_JS(int, pageNextKey, (char* buffer, int size), {
     const text = Module.page.nextKey();
     return text === null ? 0 : stringToUTF8(text, buffer, size);
 });
-// Returns to the browser until a key press arrives (wakeOnKey) or timeoutMs pass (-1: never).
 EM_ASYNC_JS(void, pageWait, (double timeoutMs, int wakeOnKey), { await Module.page.wait(timeoutMs, wakeOnKey); });
-// The page keeps its files in the browser's storage: a file written is stored there before the
-// game goes on, so a closed tab loses nothing that was saved (web/index.html).
-EM_ASYNC_JS(void, pageStoreFiles, (), {
-    if (Module.page && Module.page.persist) await Module.page.persist();
+// A file written (platform/files) is stored in the browser before the game goes on, so a closed
+// tab loses nothing that was saved (web/saves.js); 0 when the browser refused it (its storage
+// full): the page has then put back what it holds, and the write is a failure of the disk.
+EM_ASYNC_JS(int, pageStoreFile, (const char* path), {
+    if (!Module.page || !Module.page.persist) return 1;
+    return (await Module.page.persist(UTF8ToString(path))) ? 1 : 0;
 });
 // Whether a page is there to show the game (Node.js runs the same build without one).
 EM_JS(int, pageExists, (), { return Module.page ? 1 : 0; });
@@ -73,14 +87,18 @@ void say(const std::vector<std::string>& lines, int kind) {
 // At a key request: the rows that changed since the last one.
 void sayChangedRows() { say(linesSinceTold(state.told), kSaidRows); }
 
-bool sameCells(const ConsoleCell* a, const ConsoleCell* b) {
-    return std::equal(a, a + kCells, b, [](const ConsoleCell& x, const ConsoleCell& y) {
+bool sameRow(const ConsoleCell* a, const ConsoleCell* b, int row) {
+    const int first = row * kScreenWidth;
+    return std::equal(a + first, a + first + kScreenWidth, b + first, [](const ConsoleCell& x, const ConsoleCell& y) {
         return x.character == y.character && x.attribute == y.attribute;
     });
 }
 
-// The page is given the screen only when a cell or the cursor changed since it was last given
-// one: the idle polls of a waiting screen build no page text at all.
+int rowOf(int cell) { return cell < 0 ? -1 : cell / kScreenWidth; }
+
+// The page is given only the rows whose cells changed since it was last given them, and the
+// rows the cursor left and entered: the idle polls of a waiting screen build no page text at
+// all, and a match minute that changes one score lays out one row.
 void present() {
     int count = consoleBeepCount();
     if (state.beepsSounded > count) state.beepsSounded = count;
@@ -88,11 +106,15 @@ void present() {
     say(takeAnnouncements(), kSaidAnnouncements);
     const ConsoleCell* cells = consoleCells();
     const int cursor = webCursorCell();
-    if (state.anyShown && cursor == state.shownCursor && sameCells(cells, state.shown)) return;
+    const bool cursorMoved = cursor != state.shownCursor;
+    for (int row = 0; row < kScreenHeight; ++row) {
+        const bool cursorRow = cursorMoved && (row == rowOf(cursor) || row == rowOf(state.shownCursor));
+        if (state.anyShown && !cursorRow && sameRow(cells, state.shown, row)) continue;
+        pageShowRow(row, webRowHtml(cells, row, cursor).c_str());
+    }
     std::copy(cells, cells + kCells, state.shown);
     state.shownCursor = cursor;
     state.anyShown = true;
-    pageShow(webScreenHtml(cells, cursor).c_str());
 }
 
 // Every key press the page has queued, into the keyboard queue.
@@ -178,7 +200,7 @@ const Presenter kWebPresenter = {
     .sleep = webSleepMs,
     .keyRequested = nullptr,
     .noMoreKeys = nullptr,
-    .fileWritten = pageStoreFiles,
+    .fileWritten = [](const char* path) { return pageStoreFile(path) != 0; },
 };
 
 const Presenter& playerPresenter() { return kWebPresenter; }

@@ -25,25 +25,32 @@ void appendGlyph(std::uint8_t byte, std::string& html) {
 
 }  // namespace
 
+std::string webRowHtml(const ConsoleCell* cells, int row, int cursorCell) {
+    std::string html;
+    html.reserve(1024);
+    int column = 0;
+    while (column < kScreenWidth) {
+        int first = row * kScreenWidth + column;
+        bool cursor = first == cursorCell;
+        std::uint8_t attribute = cells[first].attribute;
+        html += "<span class=\"" + classesOf(attribute, cursor) + "\">";
+        // The cursor's cell is a run of its own; any other run goes on while the look holds.
+        do {
+            appendGlyph(cells[row * kScreenWidth + column].character, html);
+            ++column;
+        } while (!cursor && column < kScreenWidth && cells[row * kScreenWidth + column].attribute == attribute &&
+                 row * kScreenWidth + column != cursorCell);
+        html += "</span>";
+    }
+    return html;
+}
+
 std::string webScreenHtml(const ConsoleCell* cells, int cursorCell) {
     std::string html;
     html.reserve(16384);
     for (int row = 0; row < kScreenHeight; ++row) {
         if (row > 0) html += '\n';
-        int column = 0;
-        while (column < kScreenWidth) {
-            int first = row * kScreenWidth + column;
-            bool cursor = first == cursorCell;
-            std::uint8_t attribute = cells[first].attribute;
-            html += "<span class=\"" + classesOf(attribute, cursor) + "\">";
-            // The cursor's cell is a run of its own; any other run goes on while the look holds.
-            do {
-                appendGlyph(cells[row * kScreenWidth + column].character, html);
-                ++column;
-            } while (!cursor && column < kScreenWidth && cells[row * kScreenWidth + column].attribute == attribute &&
-                     row * kScreenWidth + column != cursorCell);
-            html += "</span>";
-        }
+        html += webRowHtml(cells, row, cursorCell);
     }
     return html;
 }

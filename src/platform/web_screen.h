@@ -10,8 +10,10 @@
 
 #include "platform/console.h"
 
-// The HTML of the whole screen; cursorCell is the cell (row * 80 + column) that shows the
-// cursor, or -1 while it is hidden.
+// The HTML of one row (0..24): its runs of one look as spans; cursorCell is the cell
+// (row * 80 + column) that shows the cursor, or -1 while it is hidden.
+std::string webRowHtml(const ConsoleCell* cells, int row, int cursorCell);
+// The HTML of the whole screen: the 25 rows joined by newlines.
 std::string webScreenHtml(const ConsoleCell* cells, int cursorCell);
 // The cell the console's cursor is in, or -1 while the cursor is hidden.
 int webCursorCell();

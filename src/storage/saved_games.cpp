@@ -335,6 +335,23 @@ bool loadGame() {
     }
 }
 
+ForeignSaveName foreignSaveName(const std::string& hostName, std::string& keptAs) {
+    const std::size_t n = hostName.size();
+    // The listing's pattern "*.210" ignores case, and the extension is digits and a dot.
+    if (n <= kExtensionLength || hostName.compare(n - kExtensionLength, kExtensionLength, kSaveExtension) != 0)
+        return ForeignSaveName::NotSaveFile;
+    std::string name;
+    if (!gameText(hostName.substr(0, n - kExtensionLength), name)) return ForeignSaveName::OutsideCodePage;
+    if (!isPlainSaveName(name)) return ForeignSaveName::NotPlain;
+    keptAs = hostFileName(upperCaseSaveName(name));
+    return ForeignSaveName::Listed;
+}
+
+std::string savedGameFault(const std::uint8_t* bytes, std::size_t size) {
+    auto copy = std::make_unique<GameState>(game);
+    return decodeSaveImage(bytes, size, *copy).fault;
+}
+
 void autoSaveGame() {
     if (anyHumanCoach()) writeSavedGame(kAutoSaveName);
 }

@@ -4,6 +4,8 @@
 // automatic save); calls the screen toolkit and platform/files.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Which dialog the directory chooser serves: its title, and whether an empty listing matters.
@@ -46,3 +48,17 @@ std::string upperCaseSaveName(const std::string& cp437);
 // The host path (in the current directory) of an existing saved game of that name, found
 // whatever the case of its letters on the disk; false when there is none.
 bool findSavedGame(const std::string& cp437Name, std::string& hostPath);
+
+// What the load dialog would make of a file brought from another disk (an upload in the page).
+enum class ForeignSaveName {
+    Listed = 0,          // it would be listed; kept under the host name given back
+    NotSaveFile = 1,     // the name does not end in ".210"
+    OutsideCodePage = 2, // a character of the name is in neither code page of the game
+    NotPlain = 3,        // not a plain save name (longer than 8, a blank at an end, a ".")
+};
+// The host name (upper-cased as the game writes names) a file of that host name is kept
+// under so that the load dialog lists it and finds it again.
+ForeignSaveName foreignSaveName(const std::string& hostName, std::string& keptAs);
+// The load dialog's own check of a file's bytes: empty when the file loads, else what is
+// wrong with it in a few words. The game in memory is untouched.
+std::string savedGameFault(const std::uint8_t* bytes, std::size_t size);

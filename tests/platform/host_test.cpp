@@ -16,7 +16,8 @@ namespace {
 struct Told {
     std::vector<KeyRequest> requests;  // each keyRequested, in order
     std::vector<char> cellsAsked;      // the character of the cell at the cursor then
-    int filesWritten = 0;
+    std::vector<std::string> filesWritten;  // the path of each fileWritten
+    bool storeRefused = false;              // fileWritten answers that it could not keep the file
 };
 Told told;
 
@@ -27,7 +28,10 @@ Presenter recordingPresenter() {
         told.requests.push_back(request);
         told.cellsAsked.push_back(static_cast<char>(request.cells[request.cursorCell].character));
     };
-    presenter.fileWritten = [] { ++told.filesWritten; };
+    presenter.fileWritten = [](const char* path) {
+        told.filesWritten.push_back(path);
+        return !told.storeRefused;
+    };
     return presenter;
 }
 
@@ -71,12 +75,17 @@ TEST_F(HostTest, AFrontEndIsToldOfEachKeyRequestWithTheScreenAndCursor) {
 
 // A written file is handed to the front end (the page stores it in the browser); a write that
 // fails is not.
+// A written file is handed to the front end by its path; one the front end could not keep (the
+// browser's storage full) is a failed write, as a full disk is.
 TEST_F(HostTest, AWrittenFileIsHandedToTheFrontEnd) {
     ScratchDirectory dir("host");
     EXPECT_EQ(fileWriteAll(dir.path + "/A.210", {1, 2, 3}), FileStatus::Ok);
-    EXPECT_EQ(told.filesWritten, 1);
+    EXPECT_EQ(told.filesWritten, std::vector<std::string>({dir.path + "/A.210"}));
     EXPECT_NE(fileWriteAll(dir.path + "/missing/A.210", {1}), FileStatus::Ok);
-    EXPECT_EQ(told.filesWritten, 1);
+    EXPECT_EQ(told.filesWritten.size(), 1u);
+    told.storeRefused = true;
+    EXPECT_EQ(fileWriteAll(dir.path + "/B.210", {1}), FileStatus::IoError);
+    EXPECT_EQ(told.filesWritten.size(), 2u);
 }
 
 // A front end that cannot start is not left running: the game asking for a key then is a fault.

@@ -412,3 +412,43 @@ TEST_F(SavedGamesTest, TheDiskBoxWaitsForEscOnlyAndIsBlankedAfterwards) {
 }
 
 }  // namespace
+
+// An upload of the page is named and checked by the load dialog's own rules, and the file kept
+// is found again by the dialog under the name typed back.
+TEST_F(SavedGamesTest, AFileFromAnotherDiskIsKeptUnderTheNameTheDialogListsOrRefusedWithTheReason) {
+    const struct {
+        const char* host;
+        ForeignSaveName status;
+        const char* keptAs;
+    } cases[] = {
+        {"casa.210", ForeignSaveName::Listed, "CASA.210"},
+        {"João.210", ForeignSaveName::Listed, "JOÄO.210"},  // ã as the game types it
+        {"straße.210", ForeignSaveName::Listed, "STRAßE.210"},  // ß has no capital: never "SS"
+        {"OITO1234.210", ForeignSaveName::Listed, "OITO1234.210"},
+        {"casa.txt", ForeignSaveName::NotSaveFile, ""},
+        {".210", ForeignSaveName::NotSaveFile, ""},
+        {"日本語.210", ForeignSaveName::OutsideCodePage, ""},
+        {"⚽.210", ForeignSaveName::OutsideCodePage, ""},
+        {"NOVECENTO.210", ForeignSaveName::NotPlain, ""},
+        {" casa.210", ForeignSaveName::NotPlain, ""},
+        {"a.b.210", ForeignSaveName::NotPlain, ""},
+    };
+    for (const auto& c : cases) {
+        std::string keptAs;
+        EXPECT_EQ(foreignSaveName(c.host, keptAs), c.status) << c.host;
+        EXPECT_EQ(keptAs, c.keptAs) << c.host;
+    }
+    Bytes good = encodeSaveImage(game);
+    writeBytes(dir / "JOÄO.210", good);
+    answerKeys(keys({"<Enter>", "joäo", "<Enter>"}));  // the bytes "joão" is typed as
+    EXPECT_TRUE(loadGame());
+
+    EXPECT_EQ(savedGameFault(good.data(), good.size()), "");
+    Bytes damaged = good;
+    damaged[(37 - 1) * 1420 + 289] = 15;  // round 15
+    game.teams[1].money = 31;
+    Bytes before = encodeSaveImage(game);
+    EXPECT_EQ(savedGameFault(damaged.data(), damaged.size()), "the round is out of range");
+    EXPECT_EQ(savedGameFault(good.data(), 50 * 1420), "the file is shorter than 112 records");
+    EXPECT_EQ(encodeSaveImage(game), before);  // the game in memory is untouched
+}

@@ -23,27 +23,38 @@ export function findChromium() {
 }
 
 const kTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                 ".css": "text/css" };
+                 ".css": "text/css", ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
 // Before the file's tests: webDir served (nothing outside it), and Chromium started with its
 // profile in scratch; after them both stopped and scratch removed.
+let servedDir;
+
+// A static server of the web build on 127.0.0.1 at a free port (nothing outside the build is
+// served); resolves to it and its origin. A test that cuts the network serves its own.
+export async function serve(webDir = servedDir) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(/\/$/, "/index.html");
+    const file = path.join(webDir, path.normalize(name));
+    if (!file.startsWith(webDir + path.sep)) { response.writeHead(403).end(); return; }
+    fs.readFile(file, (error, bytes) => {
+      if (error) { response.writeHead(404).end(); return; }
+      response.writeHead(200, { "content-type": kTypes[path.extname(file)] || "application/octet-stream" }).end(bytes);
+    });
+  });
+  await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
 export function serveAndBrowse(webDir, scratch) {
   let server;
+  servedDir = webDir;
   before(async () => {
-    server = http.createServer((request, response) => {
-      const name = new URL(request.url, "http://127.0.0.1").pathname.replace(/^\/$/, "/index.html");
-      const file = path.join(webDir, path.normalize(name));
-      if (!file.startsWith(webDir + path.sep)) { response.writeHead(403).end(); return; }
-      fs.readFile(file, (error, bytes) => {
-        if (error) { response.writeHead(404).end(); return; }
-        response.writeHead(200, { "content-type": kTypes[path.extname(file)] || "application/octet-stream" }).end(bytes);
-      });
-    });
-    await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
-    origin = `http://127.0.0.1:${server.address().port}`;
+    ({ server, origin } = await serve(webDir));
     // The machine's network is closed: nothing of Chromium's own may try to reach out.
+    // Two tabs of one browser play one game: the one in the background keeps its timers' pace.
     const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync"];
+                  "--disable-component-update", "--disable-sync", "--disable-background-timer-throttling",
+                  "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"];
     if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
     browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
                                        userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")) });
@@ -57,5 +68,5 @@ export function serveAndBrowse(webDir, scratch) {
 
 // Until the game asks for a key, as the headless game hands over a script key only then.
 export async function untilAsked(page) {
-  await page.waitForFunction(() => window.Module?.page?.asking === true, { timeout: 30000, polling: 5 });
+  await page.waitForFunction(() => window.Module?.page?.asking === true, { timeout: 120000, polling: 5 });
 }

@@ -8,7 +8,8 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { browser, origin, serveAndBrowse, untilAsked } from "./harness.mjs";
+import { browser, origin, serve, serveAndBrowse, untilAsked } from "./harness.mjs";
+import { zipSync } from "fflate";
 
 const [webDir, nativeBinary, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const kSeed = 21;
@@ -21,8 +22,8 @@ const kToOffice = ['"N"', '"A"', '"n"', '"a"', "<Enter>", "<Enter>", ...Array(12
 
 // The dumps of the native game on a script, in a directory of its own (where it saves).
 function nativeRun(tokens, { dir = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-native-")), traceWaits = 0,
-                            data = dataDir } = {}) {
-  const args = ["--data", data, "--seed", String(kSeed), "--script", "-"];
+                            data = dataDir, seed = kSeed } = {}) {
+  const args = ["--data", data, "--seed", String(seed), "--script", "-"];
   if (traceWaits) args.push("--trace-waits", String(traceWaits));
   const out = execFileSync(nativeBinary, args, { cwd: dir, input: tokens.join("\n") + "\n", encoding: "utf8" });
   const lines = out.split("\n");
@@ -49,15 +50,26 @@ function nativeScreen(run, k) {
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "bolaro-web-test-"));
 serveAndBrowse(webDir, scratch);
 
-// A page of its own storage (a fresh browser context), loaded with the page options.
-async function openGame(options = kFast) {
-  const context = await browser.createBrowserContext();
+// A page of its own storage (a fresh browser context, unless one is given), loaded with the
+// page options. Leaving a game is accepted; the page's questions (confirm) are answered from
+// page.answers (true: OK), and noted in page.questions.
+async function openGame(options = kFast, { context = null, viewport = { width: 1000, height: 720 }, at = origin } = {}) {
+  context ??= await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 1000, height: 720 });
+  await page.setViewport(viewport);
+  page.answers = [];
+  page.questions = [];
+  page.on("dialog", (dialog) => {
+    if (dialog.type() === "beforeunload") { dialog.accept(); return; }
+    page.questions.push(dialog.message());
+    if (page.answers.shift()) dialog.accept(); else dialog.dismiss();
+  });
   page.on("pageerror", (error) => console.log("page error:", error.message));
-  await page.goto(`${origin}/index.html?${options}`);
+  await page.goto(`${at}/index.html?${options}`);
   return page;
 }
+
+const messageText = (page) => page.$eval("#message", (e) => e.textContent);
 
 const screenText = (page) => page.$eval("#screen", (e) => e.textContent);
 
@@ -127,7 +139,7 @@ test("a new game with one coach reaches the office with the terminal's screen an
   assert.ok(office.text.includes("TACTICAS"), office.text);
   assert.deepEqual(office, nativeScreen(native, 1));
   await pressAll(page, ["<A-F10>", '"S"']);  // quit to the system: the page says the game ended
-  await page.waitForFunction(() => document.getElementById("message").textContent.includes("The game has ended (status 1)"));
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("O jogo terminou (estado 1)"));
   await page.browserContext().close();
 });
 
@@ -138,8 +150,9 @@ test("Shift, Ctrl and Alt function keys, the Ctrl+F fallback and the button row 
     { name: "Alt+F4", keys: ["<A-F4>"], native: ["<A-F4>"] },
     { name: "Ctrl+F, s, 1", keys: ["^F", '"s"', '"1"'], native: ["<S-F1>"] },
     { name: "Ctrl+F, a, 4", keys: ["^F", '"a"', '"4"'], native: ["<A-F4>"] },
-    { name: "buttons Shift, F1", buttons: ["Shift", "F1"], native: ["<S-F1>"] },
-    { name: "buttons Alt, F4", buttons: ["Alt", "F4"], native: ["<A-F4>"] },
+    // the latched modifier names the key the button now sends
+    { name: "buttons Shift, F1", buttons: ['[data-modifier="1"]', '[data-key="S-F1"]'], native: ["<S-F1>"] },
+    { name: "buttons Alt, F4", buttons: ['[data-modifier="4"]', '[data-key="A-F4"]'], native: ["<A-F4>"] },
   ];
   const tokens = [...kToOffice, "@screen @attrs"];
   for (const c of cases) tokens.push(...c.native, "@screen @attrs", "<Esc>", "@screen @attrs");
@@ -150,11 +163,9 @@ test("Shift, Ctrl and Alt function keys, the Ctrl+F fallback and the button row 
   let dump = 2;
   for (const c of cases) {
     if (c.buttons) {
-      for (const label of c.buttons) {
+      for (const selector of c.buttons) {
         await untilAsked(page);
-        const button = await page.evaluateHandle(
-            (text) => [...document.querySelectorAll("#keys button")].find((b) => b.textContent === text), label);
-        await button.asElement().click();
+        await page.click(`#keys ${selector}`);
       }
     } else {
       await pressAll(page, c.keys);
@@ -270,7 +281,7 @@ test("without WebAssembly the page says so", async () => {
   const page = await context.newPage();
   await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
   await page.goto(`${origin}/index.html`);
-  assert.match(await screenText(page), /cannot run WebAssembly/);
+  assert.match(await screenText(page), /^Este navegador não corre WebAssembly/);
   await context.close();
 });
 
@@ -287,8 +298,8 @@ test("lang=en plays the game in English: the question, its Y/N answer, the coach
 
 test("a page option the game refuses is said under the screen", async () => {
   const page = await openGame("speed=0");
-  await page.waitForFunction(() => document.getElementById("message").textContent.includes("(status 2)"));
-  assert.match(await page.$eval("#message", (e) => e.textContent), /^--speed .*The game has ended \(status 2\)/);
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("(estado 2)"));
+  assert.match(await messageText(page), /^--speed .*O jogo terminou \(estado 2\)\. Recarregue a página para jogar outra vez\.$/);
   await page.browserContext().close();
 });
 
@@ -543,4 +554,325 @@ test("the league editor downloads the terminal's files, CSV in a zip or .blr, an
   await page.waitForFunction(() => document.querySelector('.le-club[data-club="1"]').textContent.trim() === "Alcarva, FC", { polling: 20 });
   assert.equal(await page.$eval(".le-problems", (e) => e.textContent), "");
   await page.browserContext().close();
+});
+
+// ----- a phone: taps on the page and text sent to the focused element, and nothing else
+
+const kPhoneToOffice = ['"N"', '"João"', "<Enter>", "<Enter>", ...Array(12).fill("<Enter>")];
+const kPhones = [{ width: 390, height: 844, font: 8, side: false }, { width: 844, height: 390, font: 13, side: true }];
+const phone = ({ width, height }) => ({ width, height, isMobile: true, hasTouch: true });
+
+// A script token by touch: a text is sent to the focused element character by character (as a
+// phone's keyboard gives it), a key is a tap on the button whose data-key names it.
+async function tap(page, token) {
+  const quoted = /^"(.*)"$/.exec(token);
+  if (quoted) {
+    for (const ch of quoted[1]) { await untilAsked(page); await page.keyboard.sendCharacter(ch); }
+    return;
+  }
+  await untilAsked(page);
+  await page.tap(`#keys [data-key="${/^<(.+)>$/.exec(token)[1]}"]`);
+}
+
+// Every screen the page shows from now on, as text, in window.seen.
+const noteScreens = (page) => page.$eval("#screen", (screen) => {
+  window.seen = [];
+  new MutationObserver(() => window.seen.push(screen.textContent)).observe(screen, { childList: true, subtree: true });
+});
+
+for (const size of kPhones) {
+  test(`a phone at ${size.width} x ${size.height} plays by touch from the title to the office and a round table, typing "João"`, async () => {
+    const matchDay = ["<F3>", "<Enter>"];
+    const native = nativeRun([...kPhoneToOffice, "@screen @attrs", ...matchDay, "@screen @attrs", "<Esc>", "@screen @attrs"],
+                             { traceWaits: 1000 });
+    const tables = native.dumps.filter((d) => d.kind === "wait" && d.rows[1].includes("CLASSIFICAÇAO   1ª JORNADA"));
+    const page = await openGame(kFast, { viewport: phone(size) });
+    await untilAsked(page);
+    await page.tap("#screen");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "typing", "a tap on the screen focuses the text input");
+    for (const token of kPhoneToOffice) await tap(page, token);
+    const office = await shown(page);
+    assert.deepEqual(office, nativeScreen(native, 1), "the office");
+    assert.match(office.text, /Joäo/);  // "ã" typed is the game's byte of the Portuguese page
+    for (const token of matchDay) await tap(page, token);
+    assert.deepEqual(await shown(page), nativeScreen(native, 2), "half time");
+    await noteScreens(page);
+    await tap(page, "<Esc>");
+    assert.deepEqual(await shown(page), nativeScreen(native, 3), "after the match day");
+    const seenTables = (await page.evaluate(() => window.seen)).filter((t) => t.includes("CLASSIFICAÇAO   1ª JORNADA"));
+    assert.equal(seenTables.at(-1), tables.at(-1).rows.join("\n"), "the round table");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "typing", "the key buttons leave the keyboard up");
+    await page.browserContext().close();
+  });
+}
+
+test("on a phone the grid takes the largest whole font size, with no horizontal scroll; on its side the keys are beside it", async () => {
+  for (const size of kPhones) {
+    const page = await openGame(kFast, { viewport: phone(size) });
+    await untilAsked(page);
+    const m = await page.evaluate(() => {
+      const grid = document.getElementById("screen").getBoundingClientRect(), keys = document.getElementById("keys").getBoundingClientRect();
+      return { cell: window.Bolaro.cell, scroll: document.documentElement.scrollWidth, inner: innerWidth, grid: grid.toJSON(),
+               keys: keys.toJSON(), turn: !document.getElementById("turn").hidden };
+    });
+    console.log(`# ${size.width} x ${size.height}: font ${m.cell.font} px, cell ${m.cell.width} x ${m.cell.height} px, ` +
+                `grid ${m.grid.width.toFixed(0)} x ${m.grid.height.toFixed(0)} px`);
+    assert.ok(m.scroll <= m.inner, `scrolls sideways: ${m.scroll} > ${m.inner}`);
+    assert.equal(m.cell.font, size.font);
+    assert.equal(m.grid.height, 25 * m.cell.height);
+    assert.ok(m.grid.right <= size.width && m.grid.bottom <= (size.side ? size.height : size.height / 2), JSON.stringify(m.grid));
+    // one more pixel of font would not fit the width (upright) or the height (on its side)
+    if (size.side) {
+      assert.ok(m.keys.left >= m.grid.right && m.keys.top < m.grid.bottom, `keys at ${JSON.stringify(m.keys)}`);
+      assert.ok(25 * Math.round((m.cell.font + 1) * 1.15) > size.height - 4);
+    } else {
+      assert.ok(m.keys.top >= m.grid.bottom, `keys at ${JSON.stringify(m.keys)}`);
+      assert.ok(80 * (m.cell.width / m.cell.font) * (m.cell.font + 1) > size.width - 4);
+    }
+    assert.equal(m.turn, !size.side, "the hint to turn the phone");
+    await page.browserContext().close();
+  }
+});
+
+// ----- one game per browser
+
+test("a second tab says the game is open in another, keeps its upload through the first tab's saves, and takes the game over", async () => {
+  const nativeSave = nativeRun([...kToOffice, "<A-F1>", "<Enter>", '"CASA"', "<Enter>"]);
+  const nativeLoad = nativeRun(['"S"', "<Enter>", '"CASA"', "<Enter>", "@screen @attrs"], { dir: nativeSave.dir });
+  const upload = path.join(fs.mkdtempSync(path.join(scratch, "upload-")), "casa.210");
+  fs.copyFileSync(path.join(nativeSave.dir, "CASA.210"), upload);
+  const first = await openGame();
+  await pressAll(first, kToOffice);
+  await shown(first);
+
+  const second = await openGame(kFast, { context: first.browserContext() });
+  await second.waitForFunction(() => !document.getElementById("away").hidden && window.Bolaro.runtimeReady);
+  assert.equal(await second.$eval("#away-text", (e) => e.textContent), "O jogo está aberto noutro separador deste navegador.");
+  assert.equal(await second.evaluate(() => window.Module.page.asking), false, "the second tab runs no game");
+  await (await second.$("#upload")).uploadFile(upload);
+  await second.waitForFunction(() => document.getElementById("message").textContent !== "");
+  assert.equal(await messageText(second), "casa.210 está entre os jogos gravados, como CASA.210.");
+
+  // The first tab saves (the automatic save goes the same way): only its changed file is stored.
+  await first.bringToFront();
+  await pressAll(first, ["<A-F1>", "<Enter>", '"OUTRO"', "<Enter>"]);
+  await shown(first);
+  const listed = (page) => page.$$eval("#saves option", (options) => options.map((o) => o.value));
+  await second.waitForFunction(() => [...document.querySelectorAll("#saves option")].some((o) => o.value === "OUTRO.210"));
+  assert.deepEqual(await listed(second), ["AUTOSAVE.210", "CASA.210", "OUTRO.210"]);
+  assert.deepEqual(await listed(first), ["AUTOSAVE.210", "CASA.210", "OUTRO.210"]);
+
+  await second.bringToFront();
+  await second.click("#take-over");
+  await first.waitForFunction(() => document.getElementById("away-text").textContent === "O jogo passou para outro separador.");
+  await untilAsked(second);
+  assert.match((await screenText(second)).split("\n")[24], /^Quer continuar um jogo\? /);
+  await second.focus("#screen");
+  await pressAll(second, ['"S"', "<Enter>", '"CASA"', "<Enter>"]);
+  assert.deepEqual(await shown(second), nativeScreen(nativeLoad, 1), "the upload loaded in the tab that took over");
+  assert.equal(await first.evaluate(() => window.Module.page.asking), false, "the first tab's game has stopped");
+  await first.browserContext().close();
+});
+
+// ----- offline
+
+test("once the service worker is ready, the page reloads to the title with the network cut", async () => {
+  const own = await serve();
+  const page = await openGame(kFast, { at: own.origin });
+  await untilAsked(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await new Promise((closed) => { own.server.close(closed); own.server.closeAllConnections(); });
+  await page.reload();
+  await untilAsked(page);
+  assert.match((await screenText(page)).split("\n")[24], /^Quer continuar um jogo\? /);
+  assert.equal(await page.evaluate(() => fetch("nothing.txt").then(() => "up", () => "down")), "down", "the network is cut");
+  await page.browserContext().close();
+});
+
+// ----- uploads and the store
+
+test("an upload is checked by the game's own rules before it is stored, and an archive brings several saves", async () => {
+  const run = nativeRun([...kToOffice, "<A-F1>", "<Enter>", '"CASA"', "<Enter>"]);
+  const good = fs.readFileSync(path.join(run.dir, "CASA.210"));
+  const other = fs.readFileSync(path.join(nativeRun([...kToOffice, "<A-F1>", "<Enter>", '"X"', "<Enter>"], { seed: 5 }).dir, "X.210"));
+  const damaged = Buffer.from(good);
+  damaged[(37 - 1) * 1420 + 289] = 15;  // round 15
+  const file = (name, bytes) => {
+    const p = path.join(fs.mkdtempSync(path.join(scratch, "upload-")), name);
+    fs.writeFileSync(p, bytes);
+    return p;
+  };
+  const page = await openGame();
+  await untilAsked(page);
+  const cases = [
+    ["vazio.210", Buffer.alloc(0), "vazio.210 não é um jogo gravado: tem 0 bytes, e um jogo gravado tem 159040."],
+    ["curto.210", good.subarray(0, 50 * 1420), "curto.210 não é um jogo gravado: tem 71000 bytes, e um jogo gravado tem 159040."],
+    ["grande.210", Buffer.alloc(5 << 20), "grande.210 não é um jogo gravado: tem 5242880 bytes, e um jogo gravado tem 159040."],
+    ["mau.210", damaged, "mau.210 não é um jogo que o jogo possa ler: the round is out of range."],
+    ["日本語.210", good, "日本語.210 não pode ser listado pelo jogo: o nome tem letras que o jogo não escreve."],
+    ["muito-comprido.210", good,
+     "muito-comprido.210 não pode ser listado pelo jogo: o nome deve ter de 1 a 8 letras, sem pontos nem espaços nas pontas."],
+    ["jogo.txt", good, "jogo.txt não é um jogo gravado: o nome não acaba em .210."],
+    ["casa.210", good, "casa.210 está entre os jogos gravados, como CASA.210."],
+    ["CASA.210", good, "CASA.210 já está entre os jogos gravados, igual."],
+    ["CASA.210", other, "CASA.210 ficou como estava.", false],
+    ["CASA.210", other, "CASA.210 está entre os jogos gravados.", true],
+    ["tres.zip", zipSync({ "UM.210": other, "jogos/DOIS.210": good, "TRES.210": good, "LEIA.txt": Buffer.from("x") }),
+     "LEIA.txt não é um jogo gravado: o nome não acaba em .210.\nDOIS.210 está entre os jogos gravados.\n" +
+     "TRES.210 está entre os jogos gravados.\nUM.210 está entre os jogos gravados."],
+  ];
+  for (const [name, bytes, said, answer] of cases) {
+    if (answer !== undefined) page.answers.push(answer);
+    const asked = page.questions.length;
+    await page.$eval("#message", (e) => { e.textContent = ""; });
+    await (await page.$("#upload")).uploadFile(file(name, bytes));
+    await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+    assert.equal(await messageText(page), said, name);
+    assert.deepEqual(page.questions.slice(asked),
+                     answer === undefined ? [] : ["Já há um jogo gravado com o nome CASA.210. Substituí-lo pelo ficheiro carregado?"], name);
+  }
+  await page.reload();
+  await untilAsked(page);
+  assert.deepEqual(await page.$$eval("#saves option", (o) => o.map((e) => e.value)), ["CASA.210", "DOIS.210", "TRES.210", "UM.210"]);
+  const downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
+  assert.ok((await download(page, "CASA.210", downloads)).equals(other), "CASA.210 was replaced");
+  await page.browserContext().close();
+});
+
+test("Download all gives one zip of every saved game", async () => {
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  await pressAll(page, ["<A-F1>", "<Enter>", '"TESTE"', "<Enter>"]);
+  await shown(page);
+  const dir = fs.mkdtempSync(path.join(scratch, "downloads-"));
+  await page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: dir });
+  await page.click("#download-all");
+  const zip = path.join(dir, "bolaro-saves.zip");
+  for (let i = 0; i < 200 && !fs.existsSync(zip); ++i) await new Promise((r) => setTimeout(r, 25));
+  const { unzipSync } = await import("fflate");
+  const files = unzipSync(fs.readFileSync(zip));
+  assert.deepEqual(Object.keys(files).sort(), ["AUTOSAVE.210", "TESTE.210"]);
+  const stored = await page.evaluate(() => [...window.Module.FS.readFile("/saves/TESTE.210")]);
+  assert.deepEqual([...files["TESTE.210"]], stored);
+  await page.browserContext().close();
+});
+
+test("a save the browser cannot store is the game's disk error, and nothing says it was kept", async () => {
+  const page = await openGame();
+  await pressAll(page, kToOffice);
+  await shown(page);
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+  });
+  await pressAll(page, ["<A-F1>", "<Enter>", '"TESTE"', "<Enter>"]);
+  const rows = (await shown(page)).text.split("\n");
+  assert.equal(rows[11].slice(35, 42), "E R R O");
+  assert.equal(rows[15].slice(29, 49), "Verifique a disquete");
+  assert.equal(await messageText(page), "O navegador não guardou TESTE.210: QuotaExceededError");
+  assert.deepEqual(await page.$$eval("#saves option", (o) => o.map((e) => e.value)), ["AUTOSAVE.210"]);
+  assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir("/saves").filter((n) => n.includes("210"))), ["AUTOSAVE.210"],
+                   "neither the save nor a temporary is left");
+  await page.browserContext().close();
+});
+
+test("leaving the page asks during a game, not on the title nor after its end", async () => {
+  const page = await openGame();
+  await untilAsked(page);
+  const leaving = () => page.evaluate(() => {
+    const event = new Event("beforeunload", { cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  assert.equal(await leaving(), false, "on the title");
+  await pressAll(page, kToOffice);
+  await shown(page);
+  assert.equal(await leaving(), true, "in the office");
+  await pressAll(page, ["<A-F10>", '"S"']);
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("O jogo terminou"));
+  assert.equal(await leaving(), false, "after the game's end");
+  await page.browserContext().close();
+});
+
+// ----- the page around the grid
+
+test("the page has its heading, how-to-play, guide, language and speed selectors and full screen in its language, none over the grid", async () => {
+  for (const [options, heading, guide] of [[kFast, "Como jogar", "Guia do treinador"], [`${kFast}&lang=en`, "How to play", "Coach's guide"]]) {
+    const page = await openGame(options);
+    await untilAsked(page);
+    const p = await page.evaluate(() => {
+      const grid = document.getElementById("screen").getBoundingClientRect();
+      const over = [...document.querySelectorAll("#top, #keys, #files, #help, #message")].filter((e) => {
+        const r = e.getBoundingClientRect();
+        return r.width > 0 && r.left < grid.right && r.right > grid.left && r.top < grid.bottom && r.bottom > grid.top;
+      }).map((e) => e.id);
+      return { h1: document.querySelector("h1").firstChild.textContent.trim(), summary: document.querySelector("#help summary").textContent,
+               guide: document.getElementById("guide").textContent, href: document.getElementById("guide").getAttribute("href"),
+               language: document.getElementById("language").value, speed: document.getElementById("speed").value,
+               full: document.getElementById("full-screen").textContent, over, lang: document.documentElement.lang };
+    });
+    assert.equal(p.h1, "Bolaro");
+    assert.equal(p.summary, heading);
+    assert.equal(p.guide, guide);
+    assert.equal(p.speed, "1000");
+    assert.deepEqual(p.over, [], "nothing covers the grid");
+    const answer = await page.evaluate((href) => fetch(href).then((r) => r.text()), p.href);
+    const [alt, folder] = p.href.includes("guia") ? ["O ecrã do título", "pt"] : ["The title screen", "en"];
+    assert.match(answer, new RegExp(`<img alt="${alt}" src="pictures/${folder}/title.svg"`));
+    assert.equal(await page.evaluate((f) => fetch(`guide/pictures/${f}/title.svg`).then((r) => r.status), folder), 200);
+    // The selector sets the same page option.
+    await Promise.all([page.waitForNavigation(), page.select("#speed", "4")]);
+    assert.match(page.url(), /[?&]speed=4(&|$)/);
+    assert.match(page.url(), /seed=21/);
+    await page.browserContext().close();
+  }
+});
+
+// The figures of the README's browser section. The page's share of a core during a match day
+// is about 1% on the test machine (the steps of the goal boxes' opening are most of it); the
+// bound is a little above it so that a loaded machine does not fail it, and a page that lays
+// out every step again (1.6% before) does.
+test("a match day at speed 1 costs the browser about 1% of a core, and the title at speed=1000 comes in well under a second", async () => {
+  const fast = await openGame(kFast);
+  const start = Date.now();
+  await untilAsked(fast);
+  const title = Date.now() - start;
+  await fast.browserContext().close();
+  const page = await openGame(`seed=${kSeed}`);
+  await pressAll(page, kToOffice);
+  await pressAll(page, ["<F3>", "<Enter>"]);
+  await new Promise((r) => setTimeout(r, 2000));  // the live screen is under way
+  const before = await page.metrics();
+  await new Promise((r) => setTimeout(r, 20000));
+  const later = await page.metrics();
+  const share = (later.TaskDuration - before.TaskDuration) / 20;
+  console.log(`# title at speed=1000: ${title} ms; a match day at speed 1: ${(share * 100).toFixed(2)}% of a core in tasks`);
+  assert.ok(share < 0.014, `${share * 100}% of a core`);
+  assert.ok(title < 1000, `${title} ms`);
+  await page.browserContext().close();
+});
+
+test("the saves an earlier build of the page kept (Emscripten's IDBFS) are copied into the store once", async () => {
+  const run = nativeRun([...kToOffice, "<A-F1>", "<Enter>", '"VELHO"', "<Enter>"]);
+  const bytes = [...fs.readFileSync(path.join(run.dir, "VELHO.210"))];
+  const context = await browser.createBrowserContext();
+  const setup = await context.newPage();
+  await setup.goto(`${origin}/guide/guide.html`);
+  await setup.evaluate((contents) => new Promise((done, failed) => {
+    const request = indexedDB.open("/saves", 21);
+    request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA");
+    request.onsuccess = () => {
+      const tx = request.result.transaction("FILE_DATA", "readwrite");
+      tx.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array(contents) }, "/saves/VELHO.210");
+      tx.oncomplete = () => { request.result.close(); done(); };
+      tx.onerror = () => failed(tx.error);
+    };
+  }), bytes);
+  await setup.close();
+  const page = await openGame(kFast, { context });
+  await untilAsked(page);
+  assert.deepEqual(await page.$$eval("#saves option", (o) => o.map((e) => e.value)), ["VELHO.210"]);
+  const downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
+  assert.deepEqual([...(await download(page, "VELHO.210", downloads))], bytes);
+  await context.close();
 });

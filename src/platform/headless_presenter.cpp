@@ -223,37 +223,29 @@ void stopRun(int) { headlessFinalDump(); }
 // The real clock never runs headless, so there is nothing to sleep.
 PresenterStatus noSleep(double, bool) { return PresenterStatus::Ok; }
 
+// A script run and a simulation differ only in their name, whether anybody watches, and how
+// they start.
+constexpr Presenter headlessRun(const char* name, bool watched, bool (*start)(const PresenterOptions&)) {
+    return Presenter{
+        .name = name,
+        .watched = watched,
+        .showsEveryStep = false,
+        .start = start,
+        .stop = stopRun,
+        .waitForKey = headlessWaitForKey,
+        .pollKey = headlessPollKey,
+        .beforeWait = headlessBeforeWait,
+        .sleep = noSleep,
+        .keyRequested = nullptr,
+        .noMoreKeys = headlessSetNoMoreKeys,
+        .fileWritten = nullptr,
+    };
+}
+
 }  // namespace
 
-const Presenter kHeadlessPresenter = {
-    .name = "headless",
-    .watched = true,
-    .showsEveryStep = false,
-    .start = startScriptRun,
-    .stop = stopRun,
-    .waitForKey = headlessWaitForKey,
-    .pollKey = headlessPollKey,
-    .beforeWait = headlessBeforeWait,
-    .sleep = noSleep,
-    .keyRequested = nullptr,
-    .noMoreKeys = headlessSetNoMoreKeys,
-    .fileWritten = nullptr,
-};
-
-const Presenter kSimulationPresenter = {
-    .name = "simulation",
-    .watched = false,
-    .showsEveryStep = false,
-    .start = startSimulationRun,
-    .stop = stopRun,
-    .waitForKey = headlessWaitForKey,
-    .pollKey = headlessPollKey,
-    .beforeWait = headlessBeforeWait,
-    .sleep = noSleep,
-    .keyRequested = nullptr,
-    .noMoreKeys = headlessSetNoMoreKeys,
-    .fileWritten = nullptr,
-};
+const Presenter kHeadlessPresenter = headlessRun("headless", true, startScriptRun);
+const Presenter kSimulationPresenter = headlessRun("simulation", false, startSimulationRun);
 
 std::FILE* scriptOfText(const char* text) {
     return fmemopen(const_cast<char*>(text), std::strlen(text), "r");

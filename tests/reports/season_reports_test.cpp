@@ -249,7 +249,9 @@ TEST_F(SeasonReportsTest, ReceiptsAreOneBlankLineApartOldestFirst) {
     for (int y : {6, 7, 9, 11, 13}) EXPECT_EQ(screenText(y, 2, 79), std::string(78, ' ')) << y;
 }
 
-TEST_F(SeasonReportsTest, TransfersPrizesAndWinners) {
+// The last transfer the list shows: player 40 (a midfielder of strength 33) from Ribamar to
+// Penedo for 2500, looked at from the club of the tests.
+void recordOneTransfer() {
     TransferRecord& tr = game.transfers[1];
     tr.player = 40;
     tr.strength = 33;
@@ -257,6 +259,10 @@ TEST_F(SeasonReportsTest, TransfersPrizesAndWinners) {
     sample_league::setText(tr.toTeam, "Penedo");
     tr.price = 2500;
     game.currentTeam = kClub;
+}
+
+TEST_F(SeasonReportsTest, TransfersPrizesAndWinners) {
+    recordOneTransfer();
     pressKey("<Esc>");
     showTransfers();
     EXPECT_EQ(screenText(3, 24, 56), "ULTIMAS TRANSFERENCIAS REALIZADAS");
@@ -294,13 +300,7 @@ TEST_F(SeasonReportsTest, TransfersPrizesAndWinners) {
 // In English the list writes the position as English does and its headings in words an
 // English reader knows; the columns stay where the Portuguese puts them.
 TEST_F(SeasonReportsTest, TheTransfersListInEnglishWritesEnglishPositionCodes) {
-    TransferRecord& tr = game.transfers[1];
-    tr.player = 40;
-    tr.strength = 33;
-    sample_league::setText(tr.fromTeam, "Ribamar");
-    sample_league::setText(tr.toTeam, "Penedo");
-    tr.price = 2500;
-    game.currentTeam = kClub;
+    recordOneTransfer();
     InLanguage english("en");
     pressKey("<Esc>");
     showTransfers();

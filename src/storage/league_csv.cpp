@@ -279,9 +279,13 @@ void checkPlayers(SheetCheck& s, std::vector<int>& rowOfPlayer, std::vector<bool
     std::string missing;
     for (int team = 1; team <= kTeamCount; ++team) {
         std::string orders;
-        for (int k = 1; k <= kPlayersPerBlock; ++k)
-            if (rowOfPlayer[static_cast<std::size_t>(kPlayersPerBlock * (team - 1) + k)] == 0)
-                orders += (orders.empty() ? "" : ", ") + std::to_string(k);
+        for (int k = 1; k <= kPlayersPerBlock; ++k) {
+            if (rowOfPlayer[static_cast<std::size_t>(kPlayersPerBlock * (team - 1) + k)] != 0) continue;
+            // Appended a piece at a time: g++ 12 at -O3 with link-time optimisation takes a
+            // concatenation here for an overflow and warns.
+            if (!orders.empty()) orders += ", ";
+            orders += std::to_string(k);
+        }
         if (!orders.empty())
             report(s, 0, 0, "club " + std::to_string(team) + " has no row for player " + orders + " (a squad is 16 players, order 1 to 16)");
     }

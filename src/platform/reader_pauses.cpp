@@ -19,6 +19,9 @@ void tellNow(ToldScreen& told) {
 }  // namespace
 
 std::vector<std::string> linesAtPause(ToldScreen& told, long ms) {
+    // A box's opening steps wait no time: the box they open (the substitutions' at half time)
+    // is still to be said at the question it asks.
+    if (ms < 1) return {};
     if (liveMatchIsShown()) {
         tellNow(told);
         return {};

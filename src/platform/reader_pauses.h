@@ -19,8 +19,9 @@
 // and the title's outline a few milliseconds a step.
 inline constexpr long kShownPauseMs = 1000;
 
-// At a pause of ms game milliseconds: while a live match is shown (liveMatchShown), nothing,
-// told then holding the screen as it is; otherwise, for a pause of kShownPauseMs or more, the
+// At a pause of ms game milliseconds: none of 0 ms (a box's opening step) says anything or
+// changes told; while a live match is shown (liveMatchShown), nothing, told then holding the
+// screen as it is; otherwise, for a pause of kShownPauseMs or more, the
 // pieces changed since told by changedLines, without a focus (nobody is asked anything during
 // a pause, so the next key request says where the player is), told then holding the screen as
 // it is; a shorter pause says nothing and leaves told as it was.

@@ -1,7 +1,8 @@
 // What a listening player is told at a pause of the game: a screen shown during a pause long
 // enough to read it is said once, by the key requests' rule and without a focus; a short pause
 // (a live minute, the title's outline) says nothing; a live match's pauses say nothing and leave
-// its screen told, so that only what replaces it is said after it.
+// its screen told, so that only what replaces it is said after it, but a box's opening steps
+// (pauses of no time) leave told alone.
 #include "platform/reader_pauses.h"
 
 #include <string>
@@ -67,6 +68,12 @@ TEST(ReaderPauses, ALiveMatchsPausesSayNothingAndWhatReplacesItsScreenIsSaidAfte
     for (const long ms : {300L, 900L, 1000L, 4000L, 5000L}) EXPECT_EQ(linesAtPause(told, ms), Lines{}) << ms;
     writeRow(5, " │ FC Alcarva        4  CD Cantareis     0        12034");
     EXPECT_EQ(linesAtPause(told, 300), Lines{}) << "a goal is an announcement, never a row";
+    // Half time: the substitutions' box opens in steps of no time, then asks; it is said then.
+    writeRow(8, " │ JOGADORES NO BANCO");
+    EXPECT_EQ(linesAtPause(told, 0), Lines{});
+    EXPECT_EQ(linesSinceTold(told), Lines{"JOGADORES NO BANCO"});
+    writeRow(8, " │ FC Brumelo        5  Dep. Valfundo    1         8012");  // the second half
+    EXPECT_EQ(linesAtPause(told, 300), Lines{});
     liveMatchShown(false);
     EXPECT_EQ(linesAtPause(told, 2000), Lines{}) << "the results' pause: the live screen was told as it ended";
     writeRow(3, "      CLASSIFICAÇAO   1ª JORNADA");

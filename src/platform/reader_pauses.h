@@ -19,10 +19,10 @@
 // and the title's outline a few milliseconds a step.
 inline constexpr long kShownPauseMs = 1000;
 
-// At a pause of ms game milliseconds: none of 0 ms (a box's opening step) says anything or
-// changes told; while a live match is shown (liveMatchShown), nothing, told then holding the
-// screen as it is; otherwise, for a pause of kShownPauseMs or more, the
-// pieces changed since told by changedLines, without a focus (nobody is asked anything during
-// a pause, so the next key request says where the player is), told then holding the screen as
-// it is; a shorter pause says nothing and leaves told as it was.
+// At a pause of ms game milliseconds. One of 0 ms (a box's opening step) says nothing and
+// leaves told as it was. While a live match is shown (liveMatchShown), nothing is said and told
+// then holds the screen as it is. Otherwise a pause of kShownPauseMs or more says the pieces
+// changed since told, by changedLines without a focus (nobody is asked anything during a pause,
+// so the next key request says where the player is), told then holding the screen as it is; a
+// shorter one says nothing and leaves told as it was.
 std::vector<std::string> linesAtPause(ToldScreen& told, long ms);

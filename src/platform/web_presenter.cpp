@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "platform/announcements.h"
-#include "platform/reader_pauses.h"
 #include "platform/changed_lines.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
 #include "platform/player_presenter.h"
+#include "platform/reader_pauses.h"
 #include "platform/web_keys.h"
 #include "platform/web_screen.h"
 

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/office_state.h"
 #include "history/book.h"
+#include "platform/announcements.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/console.h"
@@ -32,4 +33,6 @@ inline void resetGameGlobals() {
     startTestPresenter();  // the virtual clock at noon, no empty polls counted
     setMonochrome(false);
     setDisplayCp860(false);
+    announcementsWanted(false);
+    liveMatchShown(false);
 }

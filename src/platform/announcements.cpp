@@ -9,6 +9,7 @@ namespace {
 struct AnnouncementState {
     bool wanted = false;               // a presenter says them (announcementsWanted)
     std::vector<std::string> pending;  // said since the last take, UTF-8
+    bool live = false;                 // a live match is on the screen (liveMatchShown)
 } announcements;
 
 }  // namespace
@@ -25,3 +26,7 @@ void announce(const std::string& cp437) {
 }
 
 std::vector<std::string> takeAnnouncements() { return std::exchange(announcements.pending, {}); }
+
+void liveMatchShown(bool shown) { announcements.live = shown; }
+
+bool liveMatchIsShown() { return announcements.live; }

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
+#include "platform/reader_pauses.h"
 #include "platform/terminal_key_reader.h"
 #include "platform/terminal_restore.h"
 
@@ -93,6 +94,14 @@ const KeyReaderActions kPlainKeyActions = {
 };
 
 PresenterStatus status() { return state.keys.interrupted ? PresenterStatus::Interrupted : PresenterStatus::Ok; }
+
+// At a pause: what was announced, then a screen shown during the pause (platform/reader_pauses).
+PresenterStatus sayPause(long ms) {
+    if (!state.active) return PresenterStatus::Ok;
+    sayAnnouncements();
+    writeLines(linesAtPause(state.told, ms));
+    return status();
+}
 
 // curses on standard input, its output thrown away; the terminal's own description gives the
 // keys' sequences, or xterm's when it has none.
@@ -191,7 +200,7 @@ const Presenter kPlainPresenter = {
     .stop = [](int) { plainStop(); },
     .waitForKey = plainWaitForKey,
     .pollKey = plainPollKey,
-    .beforeWait = [](long) { return PresenterStatus::Ok; },
+    .beforeWait = sayPause,
     .sleep = plainSleepMs,
     .keyRequested = nullptr,
     .noMoreKeys = nullptr,

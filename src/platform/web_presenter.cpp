@@ -30,6 +30,7 @@
 #include "platform/console.h"
 #include "platform/key_queue.h"
 #include "platform/player_presenter.h"
+#include "platform/reader_pauses.h"
 #include "platform/web_keys.h"
 #include "platform/web_screen.h"
 
@@ -86,6 +87,14 @@ void say(const std::vector<std::string>& lines, int kind) {
 
 // At a key request: the rows that changed since the last one.
 void sayChangedRows() { say(linesSinceTold(state.told), kSaidRows); }
+
+// At a pause: what was announced, then a screen shown during the pause (platform/reader_pauses).
+PresenterStatus sayPause(long ms) {
+    if (!state.active) return PresenterStatus::Ok;
+    say(takeAnnouncements(), kSaidAnnouncements);
+    say(linesAtPause(state.told, ms), kSaidRows);
+    return PresenterStatus::Ok;
+}
 
 bool sameRow(const ConsoleCell* a, const ConsoleCell* b, int row) {
     const int first = row * kScreenWidth;
@@ -196,7 +205,7 @@ const Presenter kWebPresenter = {
     .stop = [](int) { webStop(); },
     .waitForKey = webWaitForKey,
     .pollKey = webPollKey,
-    .beforeWait = [](long) { return PresenterStatus::Ok; },
+    .beforeWait = sayPause,
     .sleep = webSleepMs,
     .keyRequested = nullptr,
     .noMoreKeys = nullptr,

@@ -4,6 +4,7 @@
 
 #include "cup/ties.h"
 #include "history/season_log.h"
+#include "platform/announcements.h"
 #include "screen/text.h"
 #include "screen/waits.h"
 
@@ -77,6 +78,8 @@ void playShootOut() {
 }  // namespace
 
 void playFirstLegLive() {
+    // From kick-off to the results' pause, a listener hears only the match's announcements.
+    liveMatchShown(true);
     playNinetyMinutes([](bool human) {
         paint([] { showCupPause("INTERVALO"_cp); });
         // Built before kick-off, but the later clubs' finishing drifts reach every player.
@@ -89,11 +92,14 @@ void playFirstLegLive() {
     });
     paint(announceCupResults);
     waitMs(2000);
+    liveMatchShown(false);
     noteFirstLeg();
     keepFirstLegAndChangeEnds();
 }
 
 void playSecondLegLive(ComputerTables atHalfTime) {
+    // From kick-off to the last kick of a shoot-out, a listener hears only the announcements.
+    liveMatchShown(true);
     playNinetyMinutes([atHalfTime](bool human) {
         paint([human] {
             showCupPause("INTERVALO"_cp);
@@ -115,6 +121,7 @@ void playSecondLegLive(ComputerTables atHalfTime) {
     noteAfterExtraTime();
     if (!allTiesDecided()) playShootOut();
     noteShootOut();
+    liveMatchShown(false);
     closeTies();
     noteTiesClosed();
 }

@@ -16,6 +16,7 @@
 #include "match/scorer_table.h"
 #include "match/simulation.h"
 #include "match/tables.h"
+#include "platform/announcements.h"
 #include "platform/random.h"
 #include "screen/boxes.h"
 #include "screen/text.h"
@@ -38,6 +39,9 @@ void playLeagueHalf(int first, int last) {
 }
 
 void playMatches(int round) {
+    // From the live screen's first drawing to its results, a listener hears only the match's
+    // announcements, at its pauses too.
+    liveMatchShown(true);
     clearWindow();
     takeLeagueGates();
     paint([round] { drawLiveScreen(round, true); });
@@ -46,6 +50,7 @@ void playMatches(int round) {
     for (int t = 1; t <= kTeamCount; ++t) buildScorerTable(t);
     paint(showLeagueZeroScores);
     playLeagueLive();
+    liveMatchShown(false);
     recordRoundResults();
     sortDivisionTables();
 }

@@ -1,6 +1,7 @@
 // Playing blind in a real terminal. --plain: the title's question, the names prompt and the
 // office arrive as lines on standard output (here a file: an output that is no terminal), keys
-// typed reach the game, and a whole match day writes no escape byte. The normal front end: the
+// typed reach the game, a whole match day writes no escape byte, and the round table shown
+// during the pause after it is said once. The normal front end: the
 // terminal's cursor stands on the field being typed or the chooser's highlighted name, where a
 // screen reader that follows it reads. The game runs in a private tmux server, killed at the end.
 #include <unistd.h>
@@ -109,7 +110,17 @@ TEST(ReaderTerminalTest, PlainSaysTheChangedRowsAsLinesAndAMatchDayWithoutAnEsca
               std::string::npos) << "Ana's match first, then the others as the screen lists them";
     ASSERT_TRUE(plain.passSalesUntil("2ª JORNADA", office.size())) << plain.said();
 
+    // The round table, shown only during a pause, is said once as it comes, after the results:
+    // its title, then each division's panel; an auction's result, shown during a pause too.
     const std::string all = plain.said();
+    const std::string day = all.substr(office.size());
+    EXPECT_NE(day.find("\nFC Ribafrades 2, CF Valmorisco 0\nCLASSIFICAÇAO 1ª JORNADA\n1ª DIVISAO\n"
+                       "FC Alcarva 1 0 0 4: 0 2\nAtl. Torvela 1 0 0 2: 0 2\n"), std::string::npos) << day;
+    EXPECT_NE(day.find("\n4ª DIVISAO\nFC Ribafrades 1 0 0 2: 0 2\nDep. Ervinhal 1 0 0 1: 0 2\n"
+                       "Sp. Fonterva 0 1 0 1: 1 1\nQuarvense SC 0 1 0 1: 1 1\n"), std::string::npos) << day;
+    EXPECT_EQ(day.find("CLASSIFICAÇAO"), day.rfind("CLASSIFICAÇAO")) << "the table is said once";
+    EXPECT_LT(day.find("CLASSIFICAÇAO"), day.find("\n2ª JORNADA\n")) << day;
+    EXPECT_NE(day.find("\nTRANSFERIDO PARA O Unidos Lamarim\nNOVO ORDENADO : 6700\n"), std::string::npos) << day;
     EXPECT_EQ(all.find('\x1b'), std::string::npos) << "an escape byte in the plain lines";
     EXPECT_EQ(all.find('\x07'), std::string::npos) << "a bell in the plain lines";
 }

@@ -364,9 +364,11 @@ const noteBatches = (page) => page.$eval("#reader-log", (log) => {
 });
 const takeBatches = (page) => page.evaluate(() => window.batches.splice(0));
 
-test("?reader: the live region says the terminal's changed rows after each key, a match day only at its goals, half time and full time", async () => {
+test("?reader: the live region says the terminal's changed rows after each key and at each pause that shows a screen, a match day only at its goals, half time and full time, then its round table", async () => {
   const steps = ["", ...kToOffice];  // the title, then each key up to the office
-  const native = nativeRun(steps.flatMap((t) => (t ? [t, "@screen @attrs"] : ["@screen @attrs"])));
+  // The native run dumps the screen before each pause of a second or more, the shortest that
+  // shows a screen to read (none of them in a live match here), and at each key.
+  const native = nativeRun(steps.flatMap((t) => (t ? [t, "@screen @attrs"] : ["@screen @attrs"])), { traceWaits: 1000 });
   const page = await openGame(`${kFast}&reader`);
   await page.waitForSelector("#reader-log");
   await noteBatches(page);
@@ -374,17 +376,35 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   assert.equal(await page.$eval("#reader", (e) => e.checked), true);
   assert.equal(await page.$eval("#reader-log", (e) => `${e.getAttribute("role")} ${e.getAttribute("aria-live")}`), "log polite");
 
-  let before = null, beforeFocus = -1;
+  // The pauses' screens between two key dumps, in order.
+  const pausesBefore = [];
+  let pauses = [];
+  for (const d of native.dumps) {
+    if (d.kind === "wait") pauses.push(d.rows.join("\n"));
+    else if (d.kind === "screen" && d.label !== "end") { pausesBefore.push(pauses); pauses = []; }
+  }
+  let before = null, beforeFocus = -1, pausesSaid = 0;
   for (let k = 0; k < steps.length; ++k) {
     if (steps[k]) await press(page, steps[k]);
     await untilAsked(page);
+    const expected = [];
+    // A pause says the changed rows without a focus: nobody is asked anything then.
+    for (const screen of pausesBefore[k]) {
+      const lines = expectedLines(before, beforeFocus, screen, -1);
+      if (lines.length) expected.push({ kind: "rows", lines });
+      before = screen;
+      beforeFocus = -1;
+    }
+    pausesSaid += expected.length;
     const now = nativeScreen(native, k + 1).text, focus = await cursorCell(page);
     const lines = expectedLines(before, beforeFocus, now, focus);
+    if (lines.length) expected.push({ kind: "rows", lines });
     const batches = await takeBatches(page);
-    assert.deepEqual(batches, lines.length ? [{ kind: "rows", lines }] : [], `after ${k} keys (${steps[k] || "the title"})`);
+    assert.deepEqual(batches, expected, `after ${k} keys (${steps[k] || "the title"})`);
     before = now;
     beforeFocus = focus;
   }
+  assert.ok(pausesSaid > 0, "no pause showed a screen on the way to the office");
   const office = nativeScreen(native, steps.length).text;
   assert.ok(office.includes("TACTICAS"), office);
   const label = (key) => page.$eval(`#keys button[data-key=${key}]`, (b) => b.getAttribute("aria-label"));
@@ -400,13 +420,25 @@ test("?reader: the live region says the terminal's changed rows after each key, 
   await untilAsked(page);
   await press(page, "<Esc>");
   await untilAsked(page);
-  const day = (await takeBatches(page)).slice(1);  // after the auction's rows
+  const taken = await takeBatches(page);
+  const live = taken.findIndex((b) => b.kind === "news");
+  // Before the live matches only rows: the line-up shown, the auction, its results.
+  assert.deepEqual(taken.slice(0, live).map((b) => b.kind), Array(live).fill("rows"));
+  const day = taken.slice(live);
   const goal = /^(\d+)' GOLO (.+) (\d+), (.+) (\d+)$/;  // the scoring club first
   const halfTime = day.findIndex((b) => b.lines[0] === "INTERVALO");
   const fullTime = day.findIndex((b) => b.lines[0] === "FIM DO JOGO");
   assert.ok(halfTime > 0 && fullTime > halfTime, JSON.stringify(day.map((b) => b.lines[0])));
-  assert.deepEqual(day.map((b) => b.kind),
+  // After full time the round table, shown only during its pause, then whatever else came
+  // until the next key: rows only, the live screen never.
+  assert.deepEqual(day.slice(0, fullTime + 2).map((b) => b.kind),
                    [...Array(halfTime).fill("news"), "news", "rows", ...Array(fullTime - halfTime - 2).fill("news"), "news", "rows"]);
+  assert.deepEqual(day.slice(fullTime + 1).map((b) => b.kind), Array(day.length - fullTime - 1).fill("rows"));
+  const table = day[fullTime + 1].lines;
+  assert.equal(table.length, 37, table.join("\n"));  // its title, and four divisions of eight
+  assert.equal(table[0], "CLASSIFICAÇAO 1ª JORNADA");
+  assert.deepEqual([1, 10, 19, 28].map((i) => table[i]), ["1ª DIVISAO", "2ª DIVISAO", "3ª DIVISAO", "4ª DIVISAO"]);
+  assert.equal(day.flatMap((b) => b.lines).filter((l) => l.startsWith("CLASSIFICAÇAO")).length, 1, "the table is said once");
   assert.deepEqual(day[halfTime].lines, ["INTERVALO"]);
   assert.ok(day[halfTime + 1].lines.includes("JOGADORES NO BANCO"), day[halfTime + 1].lines.join("\n"));
   // (the goals of one minute come in one batch)
@@ -427,6 +459,8 @@ test("?reader: the live region says the terminal's changed rows after each key, 
     const m = /^(.+) (\d+), (.+) (\d+)$/.exec(line);
     assert.equal(last[m[1]] ?? 0, Number(m[2]), line);
     assert.equal(last[m[3]] ?? 0, Number(m[4]), line);
+    // Each club of the results stands on one row of the table.
+    for (const club of [m[1], m[3]]) assert.equal(table.filter((l) => l.startsWith(`${club} `)).length, 1, club);
   }
 
   // The box turns the mode off: the grid is read again and nothing more is said.

@@ -614,10 +614,17 @@ const noteScreens = (page) => page.$eval("#screen", (screen) => {
   new MutationObserver(() => window.seen.push(screen.textContent)).observe(screen, { childList: true, subtree: true });
 });
 
+// After the first match day: the auctions passed by to the second round's office, then saved
+// there as RONDA2 through the Alt latch and the F1 button it turns into Alt+F1.
+const kPhoneToNextOffice = Array(5).fill("<Enter>");
+const kPhoneSave = ["<A-F1>", "<Enter>", '"RONDA2"'];
+
 for (const size of kPhones) {
-  test(`a phone at ${size.width} x ${size.height} plays by touch from the title to the office and a round table, typing "João"`, async () => {
+  test(`a phone at ${size.width} x ${size.height} plays by touch from the title to the office and a round table, typing "João", ` +
+       "and saves the next round's game, which outlives a reload", async () => {
     const matchDay = ["<F3>", "<Enter>"];
-    const native = nativeRun([...kPhoneToOffice, "@screen @attrs", ...matchDay, "@screen @attrs", "<Esc>", "@screen @attrs"],
+    const native = nativeRun([...kPhoneToOffice, "@screen @attrs", ...matchDay, "@screen @attrs", "<Esc>", "@screen @attrs",
+                              ...kPhoneToNextOffice, "@screen @attrs", ...kPhoneSave, "@screen @attrs", "<Enter>", "@screen @attrs"],
                              { traceWaits: 1000 });
     const tables = native.dumps.filter((d) => d.kind === "wait" && d.rows[1].includes("CLASSIFICAÇAO   1ª JORNADA"));
     const page = await openGame(kFast, { viewport: phone(size) });
@@ -636,6 +643,31 @@ for (const size of kPhones) {
     const seenTables = (await page.evaluate(() => window.seen)).filter((t) => t.includes("CLASSIFICAÇAO   1ª JORNADA"));
     assert.equal(seenTables.at(-1), tables.at(-1).rows.join("\n"), "the round table");
     assert.equal(await page.evaluate(() => document.activeElement.id), "typing", "the key buttons leave the keyboard up");
+
+    for (const token of kPhoneToNextOffice) await tap(page, token);
+    const nextOffice = await shown(page);
+    assert.match(nextOffice.text, /2ª JORNADA/);
+    assert.deepEqual(nextOffice, nativeScreen(native, 4), "the second round's office");
+    // Alt latched: the F1 button now sends Alt+F1, and says so.
+    const f1 = await page.$('#keys [data-key="F1"]');
+    await page.tap('#keys [data-modifier="4"]');
+    assert.equal(await f1.evaluate((b) => b.dataset.key), "A-F1");
+    for (const token of kPhoneSave) await tap(page, token);
+    // The save dialog names the directory it saves in: the native run's own, the page's /saves.
+    const dialog = nativeScreen(native, 5);
+    dialog.text = dialog.text.replace(`Directoria: ${native.dir}`, "Directoria: /saves".padEnd(`Directoria: ${native.dir}`.length));
+    assert.deepEqual(await shown(page), dialog, "the save dialog, the name typed");
+    assert.equal(await f1.evaluate((b) => b.dataset.key), "F1", "the latch is released by the key it changed");
+    await tap(page, "<Enter>");
+    assert.deepEqual(await shown(page), nativeScreen(native, 6), "the office after saving");
+    const listed = () => page.$$eval("#saves option", (options) => options.map((o) => o.value));
+    assert.deepEqual(await listed(), ["AUTOSAVE.210", "RONDA2.210"]);
+    await page.reload();
+    await untilAsked(page);
+    assert.deepEqual(await listed(), ["AUTOSAVE.210", "RONDA2.210"], "the saves after a reload");
+    const downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
+    assert.ok((await download(page, "RONDA2.210", downloads)).equals(fs.readFileSync(path.join(native.dir, "RONDA2.210"))),
+              "RONDA2.210 is the terminal game's save");
     await page.browserContext().close();
   });
 }

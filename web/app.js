@@ -226,6 +226,14 @@ window.Bolaro = window.Bolaro || {};
     while (size > 4 && (80 * advance * size > roomWidth || 25 * lineOf(size) > roomHeight)) --size;
     screen.style.setProperty("--font", size + "px");
     screen.style.setProperty("--line", lineOf(size) + "px");
+    // A row is as wide as its 80 cells at this size: given that width, a changed row is laid
+    // out alone, without the screen's width being worked out again from every row.
+    const probe = document.createElement("span");
+    probe.style.cssText = `position:absolute;visibility:hidden;white-space:pre;font-size:${size}px;font-family:inherit`;
+    probe.textContent = "─".repeat(80);
+    screen.appendChild(probe);
+    screen.style.setProperty("--width", probe.getBoundingClientRect().width + "px");
+    probe.remove();
     Bolaro.cell = { font: size, width: +(advance * size).toFixed(2), height: lineOf(size) };
   }
   measureFont();

@@ -898,7 +898,7 @@ test("the page has its heading, how-to-play, guide, language and speed selectors
 // is about 1% on the test machine (the steps of the goal boxes' opening are most of it); the
 // bound is a little above it so that a loaded machine does not fail it, and a page that lays
 // out every step again (1.6% before) does.
-test("a match day at speed 1 costs the browser about 1% of a core, and the title at speed=1000 comes in well under a second", async () => {
+test("a match day at speed 1 costs the browser under 1% of a core, and the title at speed=1000 comes in well under a second", async () => {
   const fast = await openGame(kFast);
   const start = Date.now();
   await untilAsked(fast);
@@ -913,7 +913,7 @@ test("a match day at speed 1 costs the browser about 1% of a core, and the title
   const later = await page.metrics();
   const share = (later.TaskDuration - before.TaskDuration) / 20;
   console.log(`# title at speed=1000: ${title} ms; a match day at speed 1: ${(share * 100).toFixed(2)}% of a core in tasks`);
-  assert.ok(share < 0.014, `${share * 100}% of a core`);
+  assert.ok(share < 0.01, `${share * 100}% of a core`);
   assert.ok(title < 1000, `${title} ms`);
   await page.browserContext().close();
 });

@@ -281,9 +281,12 @@ window.Bolaro = window.Bolaro || {};
   const ready = new Promise((resolve) => { resolveReady = resolve; });
   Bolaro.holdsGame = () => holds && !stopped;
 
+  // A tab without the game says so on its screen too, where it would otherwise go on saying
+  // "A carregar..." (the game draws its rows afresh when this tab takes it over).
   function showAway(text) {
     $("away-text").textContent = text;
     $("away").hidden = false;
+    if (!holds) screen.textContent = text;
   }
 
   async function startGame() {

@@ -714,6 +714,7 @@ test("a second tab says the game is open in another, keeps its upload through th
   const second = await openGame(kFast, { context: first.browserContext() });
   await second.waitForFunction(() => !document.getElementById("away").hidden && window.Bolaro.runtimeReady);
   assert.equal(await second.$eval("#away-text", (e) => e.textContent), "O jogo está aberto noutro separador deste navegador.");
+  assert.equal(await screenText(second), "O jogo está aberto noutro separador deste navegador.", "its screen says so too");
   assert.equal(await second.evaluate(() => window.Module.page.asking), false, "the second tab runs no game");
   await (await second.$("#upload")).uploadFile(upload);
   await second.waitForFunction(() => document.getElementById("message").textContent !== "");

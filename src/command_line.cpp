@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 #include "platform/decimal_text.h"
 #include "platform/language.h"
@@ -16,12 +17,8 @@ const char kUsage[] =
     "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
     "              [--import-league DIR --data OUT] [--help] [--version]\n";
 
-const char kHelp[] =
-    "usage: bolaro [M|m] [--data DIR] [--seed N] [--speed X] [--cp860] [--lang pt|en]\n"
-    "              [--plain] [--script FILE|-] [--trace-waits MS [--trace-attrs]]\n"
-    "              [--simulate N [--history FILE]] [--history-csv DIR BOOK]\n"
-    "              [--keys] [--check-data [DIR]] [--export-league DIR]\n"
-    "              [--import-league DIR --data OUT] [--help] [--version]\n"
+// What --help prints after the usage line.
+const char kHelpBody[] =
     "\n"
     "A football club manager for an 80x25 terminal; its guide is docs/guide.md.\n"
     "\n"
@@ -280,4 +277,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const char* noCo
 }
 
 const char* usageLine() { return kUsage; }
-const char* helpText() { return kHelp; }
+const char* helpText() {
+    static const std::string text = std::string(kUsage) + kHelpBody;  // made at the one --help
+    return text.c_str();
+}

@@ -1,10 +1,11 @@
 // The page's league editor (web/league_editor.js) reads, checks and writes the league's
 // spreadsheet files through the game's own code: these functions are exported from the web
-// build and called by the page between two steps of the running game (which
-// waits, in a key wait or a timer, whenever the page runs; the page calls them directly, not
-// through ccall, which would wait for that wait to end). The import and the export work in
-// the game's records, so each keeps the running game's records aside and puts them back.
-// Called by the page; calls storage/league_csv and platform/csv_sheet, platform/files.
+// build and called by the page between two steps of the running game (which waits, in a key
+// wait or a timer, whenever the page runs; the page calls them directly, not through ccall,
+// which would wait for that wait to end). The import and the export work in the game's records,
+// so each keeps the running game's records aside and puts them back.
+// Called by the page; calls storage/league_csv, platform/csv_sheet, platform/files and the code
+// pages (platform/codepage).
 #include <cstdint>
 #include <cstring>
 #include <memory>

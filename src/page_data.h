@@ -8,7 +8,8 @@
 #include <string>
 
 // "const BOLARO_KEYS = [...];\nconst BOLARO_OPTIONS = [...];\n", each key as
-// {"key": KeyboardEvent.key, "modifiers": Shift 1 | Ctrl 2 | Alt 4, "name": its label} and each
+// {"key": KeyboardEvent.key, "modifiers": Shift 1 | Ctrl 2 | Alt 4, "name": its label,
+// "token": its script token without the brackets ("S-F1"), or null} and each
 // option as {"page": its name in the address, "argument": the command line's, "value": whether
 // it takes one}.
 std::string pageDataScript();

@@ -20,16 +20,17 @@ enum class FileStatus {
 
 // The whole file; with mostBytes > 0 a longer file is TooLarge and is not read to its end.
 FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t mostBytes = 0);
-// Writes to a new temporary file in the target's directory, flushes it to the disk and only
-// then renames it over the target, so a failed or interrupted write leaves the old file as it
-// was (and no temporary behind, bar a kill; the next write of the same file removes what a
-// killed one left, "NAME.210.PID.XXXXXX", once process PID no longer runs or the temporary is
-// older than any write, and leaves another running copy's write alone). A directory that refuses new files is CannotCreate; a
-// temporary that cannot be made for want of descriptors, space or memory, and any later
-// failure, is IoError.
-// In the web page the written file is then stored in the browser's storage before the call
-// returns (a wait for the browser), and a store the browser refuses is IoError too; storeInBrowser false leaves that to a caller that cannot
-// wait (the page's own calls into the game, which store their files themselves).
+// Writes to a new temporary file in the target's directory, flushes it to the disk and only then
+// renames it over the target, so a failed or interrupted write leaves the old file as it was (and
+// no temporary behind, bar a kill; the next write of the same file removes what a killed one left,
+// "NAME.210.PID.XXXXXX", once process PID no longer runs or the temporary is older than any write,
+// and leaves another running copy's write alone). A directory that refuses new files is
+// CannotCreate; a temporary that cannot be made for want of descriptors, space or memory, and any
+// later failure, is IoError.
+// In the web page the written file is then stored in the browser's storage before the call returns
+// (a wait for the browser), and a store the browser refuses is IoError too; storeInBrowser false
+// leaves that to a caller that cannot wait (the page's own calls into the game, which store their
+// files themselves).
 FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool storeInBrowser = true);
 // Tests only: runs once the temporary file holds the bytes, before they are flushed and renamed;
 // returning false makes the write fail as a full disk would. An empty function removes it.

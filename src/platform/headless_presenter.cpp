@@ -46,6 +46,31 @@ void writeScreenLines(std::FILE* out) {
     }
 }
 
+// The dump formats: "--- screen LABEL ---" and the 25 lines, "--- attrs LABEL ---" and each
+// cell's attribute in two hex digits.
+void writeScreenDump(std::FILE* out, const char* label) {
+    std::fprintf(out, "--- screen %s ---\n", label);
+    writeScreenLines(out);
+    std::fflush(out);
+}
+
+void writeAttrDump(std::FILE* out, const char* label) {
+    static const char kHex[] = "0123456789abcdef";
+    std::fprintf(out, "--- attrs %s ---\n", label);
+    const ConsoleCell* cells = consoleCells();
+    for (int y = 0; y < kScreenHeight; ++y) {
+        std::string line;
+        for (int x = 0; x < kScreenWidth; ++x) {
+            std::uint8_t a = cells[y * kScreenWidth + x].attribute;
+            line.push_back(kHex[a >> 4]);
+            line.push_back(kHex[a & 15]);
+        }
+        line.push_back('\n');
+        std::fputs(line.c_str(), out);
+    }
+    std::fflush(out);
+}
+
 // A wait that nobody can answer during a simulation: say so and give up. A simulation dumps
 // no screen (and leaves its painters out); a script with the same seed and the same two
 // answers stops at the same screen and dumps it.
@@ -59,9 +84,9 @@ PresenterStatus simulationStuck() {
 // The dump a @screen or @attrs token asks for.
 void writeAskedDump(ScriptTokenKind kind) {
     if (kind == ScriptTokenKind::ScreenDump)
-        headlessWriteScreenDump(hs.out, std::to_string(++hs.screenDumps).c_str());
+        writeScreenDump(hs.out, std::to_string(++hs.screenDumps).c_str());
     else
-        headlessWriteAttrDump(hs.out, std::to_string(++hs.attrDumps).c_str());
+        writeAttrDump(hs.out, std::to_string(++hs.attrDumps).c_str());
 }
 
 // Acts on dump tokens until a key token is found, then queues its key. The characters of a
@@ -113,8 +138,6 @@ void headlessStart(std::FILE* script, long traceWaitsMs, bool traceAttrs) {
     startWith(script, traceWaitsMs, traceAttrs, false);
 }
 
-void headlessStartSimulation(std::FILE* answers) { startWith(answers, 0, false, true); }
-
 void headlessReset() { hs = HeadlessState{}; }
 
 void headlessSetOutput(std::FILE* out) { hs.out = out; }
@@ -152,42 +175,10 @@ PresenterStatus headlessBeforeWait(long ms) {
     if (hs.traceWaitsMs > 0 && ms >= hs.traceWaitsMs) {
         std::fprintf(hs.out, "--- wait %d %ld ---\n", ++hs.waitDumps, ms);
         writeScreenLines(hs.out);
-        if (hs.traceAttrs) headlessWriteAttrDump(hs.out, ("wait " + std::to_string(hs.waitDumps)).c_str());
+        if (hs.traceAttrs) writeAttrDump(hs.out, ("wait " + std::to_string(hs.waitDumps)).c_str());
         std::fflush(hs.out);
     }
     return hs.noMoreKeys ? takeArrivedTokens() : PresenterStatus::Ok;
-}
-
-void headlessSetNoMoreKeys() { hs.noMoreKeys = true; }
-
-void headlessFinalDump() {
-    if (hs.simulation || hs.finalDumpWritten) return;
-    hs.finalDumpWritten = true;
-    headlessWriteScreenDump(hs.out, "end");
-    headlessWriteAttrDump(hs.out, "end");
-}
-
-void headlessWriteScreenDump(std::FILE* out, const char* label) {
-    std::fprintf(out, "--- screen %s ---\n", label);
-    writeScreenLines(out);
-    std::fflush(out);
-}
-
-void headlessWriteAttrDump(std::FILE* out, const char* label) {
-    static const char kHex[] = "0123456789abcdef";
-    std::fprintf(out, "--- attrs %s ---\n", label);
-    const ConsoleCell* cells = consoleCells();
-    for (int y = 0; y < kScreenHeight; ++y) {
-        std::string line;
-        for (int x = 0; x < kScreenWidth; ++x) {
-            std::uint8_t a = cells[y * kScreenWidth + x].attribute;
-            line.push_back(kHex[a >> 4]);
-            line.push_back(kHex[a & 15]);
-        }
-        line.push_back('\n');
-        std::fputs(line.c_str(), out);
-    }
-    std::fflush(out);
 }
 
 namespace {
@@ -214,11 +205,19 @@ bool startSimulationRun(const PresenterOptions& options) {
     std::FILE* answers = scriptOf(options);
     if (answers == nullptr) return false;
     clockUseVirtual(kVirtualClockStart);
-    headlessStartSimulation(answers);
+    startWith(answers, 0, false, true);  // no dumps at all
     return true;
 }
 
-void stopRun(int) { headlessFinalDump(); }
+void setNoMoreKeys() { hs.noMoreKeys = true; }
+
+// "--- screen end ---" and its attributes, written once, however the run ends.
+void stopRun(int) {
+    if (hs.simulation || hs.finalDumpWritten) return;
+    hs.finalDumpWritten = true;
+    writeScreenDump(hs.out, "end");
+    writeAttrDump(hs.out, "end");
+}
 
 // The real clock never runs headless, so there is nothing to sleep.
 PresenterStatus noSleep(double, bool) { return PresenterStatus::Ok; }
@@ -237,7 +236,7 @@ constexpr Presenter headlessRun(const char* name, bool watched, bool (*start)(co
         .beforeWait = headlessBeforeWait,
         .sleep = noSleep,
         .keyRequested = nullptr,
-        .noMoreKeys = headlessSetNoMoreKeys,
+        .noMoreKeys = setNoMoreKeys,
         .fileWritten = nullptr,
     };
 }

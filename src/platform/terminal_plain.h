@@ -7,8 +7,9 @@
 // the whole screen again.
 // Built into the terminal's front-end library, which only the native binary links.
 // The host runs it through kPlainPresenter, which main chooses for --plain.
-// Called by the terminal presenter (its listenerPresenter); calls ncursesw (its key decoding only: its output goes nowhere), the
-// console, the key queue, the terminal key reader and the terminal restore.
+// Called by the terminal presenter (its listenerPresenter); calls ncursesw (its key decoding only:
+// its output goes nowhere), the console, the key queue, the terminal key reader and the terminal
+// restore.
 #pragma once
 
 #include "platform/presenter.h"

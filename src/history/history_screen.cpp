@@ -79,8 +79,6 @@ void writeTitle(const std::string& cp437) {
     centreText(1, 80, viewOf(cp437));
 }
 
-std::string titleOf(TextView text) { return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length)); }
-
 // --- a season's page
 
 // True for the club of one of the season's human coaches.
@@ -176,11 +174,11 @@ void drawSeasonPage(int k) {
     clearWindow();
     BookSeason s;
     if (!bookSeason(k, s)) {
-        writeTitle(titleOf("AINDA NAO HA TEMPORADAS NO HISTORIAL"_cp));
+        writeTitle(textOf("AINDA NAO HA TEMPORADAS NO HISTORIAL"_cp));
         writeHelp("Esc: sair"_cp);
         return;
     }
-    writeTitle(titleOf("HISTORIAL - TEMPORADA "_cp) + std::to_string(s.season) + " / " + std::to_string(bookSeasonCount()));
+    writeTitle(textOf("HISTORIAL - TEMPORADA "_cp) + std::to_string(s.season) + " / " + std::to_string(bookSeasonCount()));
     for (int d = 1; d <= 4; ++d) drawTable(s, d);
     drawCup(s);
     drawScorers(s);
@@ -257,7 +255,7 @@ void drawRecordsPage() {
     setFullWindow();
     setColour(kRoleMatch);
     clearWindow();
-    writeTitle(titleOf("RECORDES DO HISTORIAL"_cp));
+    writeTitle(textOf("RECORDES DO HISTORIAL"_cp));
     std::vector<RecordLine> wins, goals, gates;
     std::vector<PointsLine> points;
     for (int k = 0; k < bookSeasonCount(); ++k) {
@@ -305,12 +303,12 @@ void drawCareerPage(const std::vector<std::string>& names, int n) {
     setColour(kRoleMatch);
     clearWindow();
     if (names.empty()) {
-        writeTitle(titleOf("NENHUM TREINADOR HUMANO NO HISTORIAL"_cp));
+        writeTitle(textOf("NENHUM TREINADOR HUMANO NO HISTORIAL"_cp));
         writeHelp("Esc: temporadas"_cp);
         return;
     }
     const std::string& name = names[static_cast<std::size_t>(n)];
-    writeTitle(titleOf("CARREIRA DE "_cp) + screenText(name) + "  (" + std::to_string(n + 1) + "/" +
+    writeTitle(textOf("CARREIRA DE "_cp) + screenText(name) + "  (" + std::to_string(n + 1) + "/" +
                std::to_string(names.size()) + ")");
     setColour(kRoleMatch);
     drawSingleBox(2, 2, 79, 24);

@@ -11,6 +11,7 @@
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
+#include "screen/heading.h"
 #include "screen/text.h"
 
 namespace {
@@ -69,14 +70,12 @@ std::string scoreText(int home, int away) { return std::to_string(home) + "-" + 
 
 void writeHelp(TextView text) {
     setColour(kRoleHighlight);
-    gotoXY(1, kHelpRow);
-    centreText(1, 80, text);
+    centreOnRow(kHelpRow, 1, 80, text);
 }
 
 void writeTitle(const std::string& cp437) {
     setColour(kRoleHighlight);
-    gotoXY(1, 1);
-    centreText(1, 80, viewOf(cp437));
+    centreOnRow(1, 1, 80, viewOf(cp437));
 }
 
 // --- a season's page
@@ -169,9 +168,7 @@ void drawScorers(const BookSeason& s) {
 }
 
 void drawSeasonPage(int k) {
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    clearScreenIn(kRoleMatch);
     BookSeason s;
     if (!bookSeason(k, s)) {
         writeTitle(textOf("AINDA NAO HA TEMPORADAS NO HISTORIAL"_cp));
@@ -252,9 +249,7 @@ void writePointsBox(int top, std::vector<PointsLine> lines) {
 }
 
 void drawRecordsPage() {
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    clearScreenIn(kRoleMatch);
     writeTitle(textOf("RECORDES DO HISTORIAL"_cp));
     std::vector<RecordLine> wins, goals, gates;
     std::vector<PointsLine> points;
@@ -299,9 +294,7 @@ TextView fateText(const std::string& fate) {
 }
 
 void drawCareerPage(const std::vector<std::string>& names, int n) {
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    clearScreenIn(kRoleMatch);
     if (names.empty()) {
         writeTitle(textOf("NENHUM TREINADOR HUMANO NO HISTORIAL"_cp));
         writeHelp("Esc: temporadas"_cp);

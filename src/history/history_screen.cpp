@@ -48,10 +48,7 @@ std::string clipped(const std::string& utf8, int width) {
 void setClubColour(const std::string& name) {
     const std::string wanted = screenText(name);
     for (int t = 1; t <= kTeamCount; ++t) {
-        const Team& team = game.teams[t];
-        std::string own(reinterpret_cast<const char*>(team.name.chars), static_cast<std::size_t>(std::min<int>(team.name.length, 14)));
-        while (!own.empty() && own.back() == ' ') own.pop_back();
-        if (own == wanted) {
+        if (textOf(game.teams[t].name.trimmed()) == wanted) {
             setColour(t);
             return;
         }

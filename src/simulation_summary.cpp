@@ -9,9 +9,8 @@ namespace {
 // A record's text with its trailing blanks dropped, as UTF-8 through the display table.
 template <int N>
 std::string shown(const ShortString<N>& text) {
-    int length = text.length < N ? text.length : N;
-    while (length > 0 && text.chars[length - 1] == ' ') --length;
-    return cp437ToDisplayUtf8(text.chars, length);
+    const TextView shownText = text.trimmed();
+    return cp437ToDisplayUtf8(shownText.bytes, shownText.length);
 }
 
 // Pads UTF-8 text with blanks to a width in characters (not bytes).

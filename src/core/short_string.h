@@ -18,6 +18,12 @@ struct ShortString {
     // full field, so no reader runs into the bytes of the next field.
     int used() const { return length < Capacity ? length : Capacity; }
     TextView view() const { return TextView{chars, used()}; }
+    // The characters in use without the blanks that pad a name to its field.
+    TextView trimmed() const {
+        int n = used();
+        while (n > 0 && chars[n - 1] == ' ') --n;
+        return TextView{chars, n};
+    }
 
     // Replaces the text; bytes past the new length keep what they held.
     void assign(TextView text) {

@@ -175,8 +175,6 @@ void showCupGoal(const CupGoal& goal) {
     showScorer(goal.team, cupTieRow(goal.tie), goal.minute, goal.scorer);
 }
 
-std::string textOf(TextView text) { return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length)); }
-
 // A listener is told the goal with the score as it then stands: the other club's count is its
 // last goal's before this one in the stretch, else what it had when the stretch began.
 void announceCupGoal(const CupGoal goals[], int index, int count) {

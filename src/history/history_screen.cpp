@@ -11,6 +11,7 @@
 #include "screen/boxes.h"
 #include "screen/colours.h"
 #include "screen/command_keys.h"
+#include "screen/heading.h"
 #include "screen/text.h"
 
 namespace {
@@ -47,10 +48,7 @@ std::string clipped(const std::string& utf8, int width) {
 void setClubColour(const std::string& name) {
     const std::string wanted = screenText(name);
     for (int t = 1; t <= kTeamCount; ++t) {
-        const Team& team = game.teams[t];
-        std::string own(reinterpret_cast<const char*>(team.name.chars), static_cast<std::size_t>(std::min<int>(team.name.length, 14)));
-        while (!own.empty() && own.back() == ' ') own.pop_back();
-        if (own == wanted) {
+        if (textOf(game.teams[t].name.trimmed()) == wanted) {
             setColour(t);
             return;
         }
@@ -69,17 +67,13 @@ std::string scoreText(int home, int away) { return std::to_string(home) + "-" + 
 
 void writeHelp(TextView text) {
     setColour(kRoleHighlight);
-    gotoXY(1, kHelpRow);
-    centreText(1, 80, text);
+    centreOnRow(kHelpRow, 1, 80, text);
 }
 
 void writeTitle(const std::string& cp437) {
     setColour(kRoleHighlight);
-    gotoXY(1, 1);
-    centreText(1, 80, viewOf(cp437));
+    centreOnRow(1, 1, 80, viewOf(cp437));
 }
-
-std::string titleOf(TextView text) { return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length)); }
 
 // --- a season's page
 
@@ -171,16 +165,14 @@ void drawScorers(const BookSeason& s) {
 }
 
 void drawSeasonPage(int k) {
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    clearScreenIn(kRoleMatch);
     BookSeason s;
     if (!bookSeason(k, s)) {
-        writeTitle(titleOf("AINDA NAO HA TEMPORADAS NO HISTORIAL"_cp));
+        writeTitle(textOf("AINDA NAO HA TEMPORADAS NO HISTORIAL"_cp));
         writeHelp("Esc: sair"_cp);
         return;
     }
-    writeTitle(titleOf("HISTORIAL - TEMPORADA "_cp) + std::to_string(s.season) + " / " + std::to_string(bookSeasonCount()));
+    writeTitle(textOf("HISTORIAL - TEMPORADA "_cp) + std::to_string(s.season) + " / " + std::to_string(bookSeasonCount()));
     for (int d = 1; d <= 4; ++d) drawTable(s, d);
     drawCup(s);
     drawScorers(s);
@@ -254,10 +246,8 @@ void writePointsBox(int top, std::vector<PointsLine> lines) {
 }
 
 void drawRecordsPage() {
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
-    writeTitle(titleOf("RECORDES DO HISTORIAL"_cp));
+    clearScreenIn(kRoleMatch);
+    writeTitle(textOf("RECORDES DO HISTORIAL"_cp));
     std::vector<RecordLine> wins, goals, gates;
     std::vector<PointsLine> points;
     for (int k = 0; k < bookSeasonCount(); ++k) {
@@ -301,16 +291,14 @@ TextView fateText(const std::string& fate) {
 }
 
 void drawCareerPage(const std::vector<std::string>& names, int n) {
-    setFullWindow();
-    setColour(kRoleMatch);
-    clearWindow();
+    clearScreenIn(kRoleMatch);
     if (names.empty()) {
-        writeTitle(titleOf("NENHUM TREINADOR HUMANO NO HISTORIAL"_cp));
+        writeTitle(textOf("NENHUM TREINADOR HUMANO NO HISTORIAL"_cp));
         writeHelp("Esc: temporadas"_cp);
         return;
     }
     const std::string& name = names[static_cast<std::size_t>(n)];
-    writeTitle(titleOf("CARREIRA DE "_cp) + screenText(name) + "  (" + std::to_string(n + 1) + "/" +
+    writeTitle(textOf("CARREIRA DE "_cp) + screenText(name) + "  (" + std::to_string(n + 1) + "/" +
                std::to_string(names.size()) + ")");
     setColour(kRoleMatch);
     drawSingleBox(2, 2, 79, 24);

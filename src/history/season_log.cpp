@@ -18,9 +18,8 @@ constexpr int kFinalRound = 5;  // the cup's fifth round is its final, one match
 // A name of the records as the book keeps it: UTF-8 through code page 437, no trailing blanks.
 template <int N>
 std::string bookName(const ShortString<N>& text) {
-    int length = text.length < N ? text.length : N;
-    while (length > 0 && text.chars[length - 1] == ' ') --length;
-    return cp437ToUtf8(text.chars, length);
+    const TextView name = text.trimmed();
+    return cp437ToUtf8(name.bytes, name.length);
 }
 
 std::string clubName(int team) { return team >= 1 && team <= kTeamCount ? bookName(game.teams[team].name) : ""; }

@@ -80,13 +80,7 @@ void tickTimeMarker(int minute) {
 // ----- what a player who listens is told (platform/announcements): the goals, half time and
 // full time, from the round's own goals and scores, never the clock or the gates
 
-std::string textOf(TextView text) { return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length)); }
-
-std::string clubName(int club) {
-    std::string name = textOf(game.teams[club].name.view());
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
-}
+std::string clubName(int club) { return textOf(game.teams[club].name.trimmed()); }
 
 // "Home 1, Away 0"
 std::string scoreLine(int home, int homeGoals, int away, int awayGoals) {

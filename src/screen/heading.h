@@ -1,7 +1,7 @@
 // The heading of a whole screen: the screen cleared in one role, and a title centred on a row
 // (usually inside a box drawn in another role). Called by the season reports, the stadium, the
-// season's prizes, the sackings and the coach roster; calls screen/boxes, screen/colours and
-// screen/text.
+// season's prizes, the sackings, the coach roster and the history screen; calls screen/boxes,
+// screen/colours and screen/text.
 #pragma once
 
 #include "platform/codepage.h"

@@ -69,6 +69,10 @@ TextView viewOf(const std::string& cp437) {
     return TextView{reinterpret_cast<const std::uint8_t*>(cp437.data()), static_cast<int>(cp437.size())};
 }
 
+std::string textOf(TextView text) {
+    return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length));
+}
+
 void writeLine(TextView text) {
     writeText(text);
     endLine();

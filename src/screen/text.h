@@ -57,3 +57,5 @@ void beep();
 
 // A std::string of CP437 bytes seen as a TextView (valid while the string lives).
 TextView viewOf(const std::string& cp437);
+// The other way: a TextView's bytes as a std::string of its own.
+std::string textOf(TextView text);

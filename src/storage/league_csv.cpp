@@ -328,10 +328,10 @@ void checkWholeClubs(SheetCheck& clubs, const std::vector<int>& rowOfClub, const
     }
 }
 
-std::string trimmedText(TextView view) {
-    int n = view.length;
-    while (n > 0 && view.bytes[n - 1] == ' ') --n;
-    return cp437ToDisplayUtf8(view.bytes, n);
+template <int N>
+std::string trimmedText(const ShortString<N>& text) {
+    const TextView view = text.trimmed();
+    return cp437ToDisplayUtf8(view.bytes, view.length);
 }
 
 // File by file in the order given, row by row, cell by cell; a file's own problems (row 0)
@@ -355,15 +355,15 @@ LeagueCsv leagueToCsv() {
     out.coaches = csvRow(kCoachHeader);
     for (int team = 1; team <= kTeamCount; ++team) {
         const Team& t = game.teams[team];
-        out.clubs += csvRow({std::to_string(team), std::to_string(divisionOf(team)), trimmedText(t.name.view()),
-                             trimmedText(t.nationality.view()), std::to_string(t.foreColour), std::to_string(t.backColour)});
+        out.clubs += csvRow({std::to_string(team), std::to_string(divisionOf(team)), trimmedText(t.name),
+                             trimmedText(t.nationality), std::to_string(t.foreColour), std::to_string(t.backColour)});
         for (int k = 1; k <= kPlayersPerBlock; ++k) {
             const Player& p = game.players[kPlayersPerBlock * (team - 1) + k];
-            out.players += csvRow({std::to_string(team), std::to_string(k), trimmedText(p.name.view()),
-                                   trimmedText(p.position.view()), trimmedText(p.nationality.view())});
+            out.players += csvRow({std::to_string(team), std::to_string(k), trimmedText(p.name),
+                                   trimmedText(p.position), trimmedText(p.nationality)});
         }
     }
-    for (int c = 1; c <= kCoachCount; ++c) out.coaches += csvRow({std::to_string(c), trimmedText(game.coaches[c].name.view())});
+    for (int c = 1; c <= kCoachCount; ++c) out.coaches += csvRow({std::to_string(c), trimmedText(game.coaches[c].name)});
     return out;
 }
 

@@ -38,10 +38,6 @@ constexpr int kListingRows = 5;
 constexpr int kListingColumnWidth = 20;
 constexpr int kBlinkingWhite = 15 + 16;   // a text colour above 15 blinks
 
-std::string textOf(TextView text) {
-    return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length));
-}
-
 // A host name (UTF-8) as the game's bytes: through code page 437, as names are written, or
 // through 860 for a name an earlier build wrote with --cp860; false when neither holds it.
 bool gameText(const std::string& host, std::string& cp437) {

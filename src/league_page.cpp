@@ -101,8 +101,8 @@ __attribute__((used, visibility("default"))) const char* bolaroLeagueWrite(const
     const std::string prefix = std::string(dir) + "/";
     // Written without waiting for the browser's storage, which a call of the page cannot do;
     // the page stores them itself.
-    if (fileWriteAll(prefix + kTeamsFileName, std::vector<std::uint8_t>(teams.begin(), teams.end()), false) != FileStatus::Ok ||
-        fileWriteAll(prefix + kCoachesFileName, std::vector<std::uint8_t>(names.begin(), names.end()), false) != FileStatus::Ok)
+    if (fileWriteText(prefix + kTeamsFileName, teams, false) != FileStatus::Ok ||
+        fileWriteText(prefix + kCoachesFileName, names, false) != FileStatus::Ok)
         return answer(prefix + ": the data files cannot be written\n");
     return answer("");
 }

@@ -50,7 +50,7 @@ void refuseDataTheGameStopsAt(const std::string& dir) {
 // file and a rename, as every book).
 void writeSimulationBook(const std::string& path) {
     const std::string text = bookText(false);
-    if (fileWriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end())) != FileStatus::Ok)
+    if (fileWriteText(path, text) != FileStatus::Ok)
         exitWithMessage(1, "cannot write the history book " + path);
 }
 
@@ -103,7 +103,7 @@ void requireDirectory(const std::string& dir) {
 void writeLeagueFiles(const std::string& dir, const std::vector<std::pair<const char*, const std::string*>>& files) {
     for (const auto& [name, text] : files) {
         std::string path = dir + "/" + name;
-        if (fileWriteAll(path, std::vector<std::uint8_t>(text->begin(), text->end())) != FileStatus::Ok)
+        if (fileWriteText(path, *text) != FileStatus::Ok)
             exitWithMessage(1, "cannot write " + path);
     }
 }

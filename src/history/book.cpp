@@ -14,8 +14,6 @@ constexpr const char* kSetAsideExtension = ".bad";
 constexpr int kMostSetAside = 99;               // NAME.his.bad, then .bad2 .. .bad99
 constexpr std::size_t kMostBookBytes = 1u << 30; // a book is read whole; a larger file is refused as damaged
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
-
 // The first name of NAME.his.bad, NAME.his.bad2, ... that no file has: a damaged book is never
 // written over.
 std::string freeSetAsideName(const std::string& bookName) {
@@ -97,7 +95,7 @@ BookFile readBookFile(const std::string& path, HistoryBook& into) {
 std::string bookFileName(const std::string& hostSaveStem) { return hostSaveStem + kBookExtension; }
 
 FileStatus writeBookBeside(const std::string& hostSaveStem) {
-    return fileWriteAll(bookFileName(hostSaveStem), bytesOf(bookText(true)));
+    return fileWriteText(bookFileName(hostSaveStem), bookText(true));
 }
 
 void loadBookBeside(const std::string& hostSaveStem, int saveRound) {

@@ -37,7 +37,7 @@ std::string leg(const BookCupTie& tie, std::size_t k) {
 }
 
 bool writeText(const std::string& path, const std::string& text, std::string& error) {
-    if (fileWriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end())) == FileStatus::Ok) return true;
+    if (fileWriteText(path, text) == FileStatus::Ok) return true;
     error = "cannot write " + path;
     return false;
 }

@@ -168,6 +168,10 @@ FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>
     return FileStatus::Ok;
 }
 
+FileStatus fileWriteText(const std::string& path, const std::string& text, bool storeInBrowser) {
+    return fileWriteAll(path, std::vector<std::uint8_t>(text.begin(), text.end()), storeInBrowser);
+}
+
 FileStatus fileRename(const std::string& from, const std::string& to) {
     if (pathExists(to)) return FileStatus::CannotCreate;
     if (std::rename(from.c_str(), to.c_str()) != 0) return FileStatus::IoError;

@@ -32,6 +32,8 @@ FileStatus fileReadAll(const std::string& path, std::vector<std::uint8_t>& bytes
 // leaves that to a caller that cannot wait (the page's own calls into the game, which store their
 // files themselves).
 FileStatus fileWriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes, bool storeInBrowser = true);
+// The same for a text (the bytes of the string as they are).
+FileStatus fileWriteText(const std::string& path, const std::string& text, bool storeInBrowser = true);
 // Tests only: runs once the temporary file holds the bytes, before they are flushed and renamed;
 // returning false makes the write fail as a full disk would. An empty function removes it.
 void filesTestSetWriteHook(std::function<bool()> hook);

@@ -138,14 +138,7 @@
   choice.addEventListener("change", draw);
 
   download.addEventListener("click", () => {
-    if (!choice.value) return;
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([readBook(choice.value)], { type: "application/x-ndjson" }));
-    link.download = choice.value;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    if (choice.value) Bolaro.offer(new Blob([readBook(choice.value)], { type: "application/x-ndjson" }), choice.value);
   });
 
   // A book keeps its save's name in capitals, as the game writes it; only a plain NAME.his (the
@@ -161,7 +154,7 @@
       return;
     }
     window.Module.FS.writeFile(savesDir + "/" + name, new Uint8Array(await file.arrayBuffer()));
-    await window.Module.page.persist();
+    await window.Module.page.persist(savesDir + "/" + name);
     choice.value = name;
     draw();
   });

@@ -6,7 +6,7 @@
 // (/saves/league in the browser's storage); "Play with this league" writes its equipas.blr and
 // treinad.blr there and starts the page again with the option ?league, which the page turns
 // into --data /saves/league. Downloads: the three CSV files in one zip (fflate.js, vendored at
-// build time) or the two .blr files; uploads take either back.
+// build time, loaded by the page) or the two .blr files; uploads take either back.
 // Hooks in index.html: this script before the page's own, a <section id="league-editor">, the
 // call bolaroLeague.addArguments(args, options) where the game's arguments are made, and
 // bolaroLeague.start(Module) once the runtime is up.
@@ -248,26 +248,9 @@ window.bolaroLeague = (() => {
   }
 
   // ----- files in and out
-  // fflate.js (npm's fflate, copied beside the page by make web) is fetched the first time a
-  // zip is made or read.
-  let zipLibrary = null;
-  function fflateReady() {
-    zipLibrary ??= new Promise((resolve, reject) => {
-      const script = el("script", { src: "fflate.js" });
-      script.onload = () => resolve(window.fflate);
-      script.onerror = () => reject(new Error("fflate.js could not be loaded"));
-      document.head.append(script);
-    });
-    return zipLibrary;
-  }
-
-  function download(name, bytes, type) {
-    const link = el("a", { href: URL.createObjectURL(new Blob([bytes], { type })), download: name });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
+  // fflate.js (npm's fflate, copied beside the page by make web) is loaded by the page; the
+  // downloads go through the page's own Bolaro.offer.
+  const download = (name, bytes, type) => Bolaro.offer(new Blob([bytes], { type }), name);
 
   function say(text) { root.querySelector(".le-message").textContent = text; }
 
@@ -289,7 +272,6 @@ window.bolaroLeague = (() => {
     const zip = chosenFiles.find((f) => /\.zip$/i.test(f.name));
     if (zip) {
       let inside;
-      const fflate = await fflateReady();
       try { inside = fflate.unzipSync(new Uint8Array(await zip.arrayBuffer())); } catch (e) { say(zip.name + " is no zip archive."); return; }
       const named = new Map(Object.entries(inside).map(([n, b]) => [n.replace(/^.*\//, "").toLowerCase(), b]));
       const missing = files.filter((f) => !named.has(f));
@@ -343,8 +325,7 @@ window.bolaroLeague = (() => {
         location.search = options.toString().replace(/league=(&|$)/, "league$1");
       });
     });
-    root.querySelector(".le-zip").addEventListener("click", async () => {
-      const fflate = await fflateReady();
+    root.querySelector(".le-zip").addEventListener("click", () => {
       const t = texts();
       download("bolaro-league.zip", fflate.zipSync(Object.fromEntries(files.map((f, k) => [f, fflate.strToU8(t[k])]))), "application/zip");
     });

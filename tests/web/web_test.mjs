@@ -413,6 +413,7 @@ test("?reader: the live region says the terminal's changed rows after each key a
   await untilAsked(page);
   assert.equal(await label("F2"), "F2, Shift+F2 Resultados");
   assert.equal(await label("F4"), null, "a key the page does not offer keeps its plain name");
+  assert.equal(await label("Bksp"), "Bksp", "a button drawn as a sign keeps its key's name");
   await takeBatches(page);
 
   // The match day: F3, an auction passed by, the live matches to half time; Esc, the second half.

@@ -1,12 +1,15 @@
 // The page's "History" panel: charts of the human coaches' clubs by season, their place among
 // the 32 clubs and their money, drawn as SVG from the history book beside a saved game
 // (/saves/NAME.his, JSON Lines; docs/history_format.md). index.html gives it a container
-// (#history) and calls bolaroHistory.refresh() whenever the game has written its files.
+// (#history) and calls bolaroHistory.refresh() whenever the game has written its files. Its words
+// are texts.js's, in the page's language.
 "use strict";
 (() => {
   const savesDir = "/saves";
   const width = 360, height = 150, left = 44, right = 8, top = 18, bottom = 22;
-  const colours = ["#ff5", "#5ff", "#f5f", "#5f5", "#f55"];
+  // Each coach's colour and its name in the note under the charts.
+  const colours = [["#ff5", "yellow"], ["#5ff", "cyan"], ["#f5f", "magenta"], ["#5f5", "green"], ["#f55", "red"]];
+  const say = Bolaro.say;
   const svgNs = "http://www.w3.org/2000/svg";
 
   // The finished seasons of a book's text; the season in progress and lines that do not read
@@ -66,12 +69,12 @@
     svg.append(node("text", { x: left, y: height - 6, class: "history-tick" }, String(first)));
     svg.append(node("text", { x: width - right, y: height - 6, class: "history-tick", "text-anchor": "end" }, String(last)));
     [...lines.entries()].forEach(([coach, line], i) => {
-      const colour = colours[i % colours.length];
+      const colour = colours[i % colours.length][0];
       if (line.length > 1)
         svg.append(node("polyline", { points: line.map((p) => `${x(p.season)},${y(value(p))}`).join(" "), stroke: colour, class: "history-line" }));
       for (const p of line) {
         const dot = node("circle", { cx: x(p.season), cy: y(value(p)), r: 3, fill: colour, class: "history-point", "data-season": p.season, "data-coach": coach });
-        dot.append(node("title", {}, `${coach}, season ${p.season}: ${label(value(p))}`));
+        dot.append(node("title", {}, say("bookPoint", coach, p.season, label(value(p)))));
         svg.append(dot);
       }
     });
@@ -93,15 +96,16 @@
   const panel = document.getElementById("history");
   if (!panel) return;
   const heading = document.createElement("h2");
-  heading.textContent = "History";
+  heading.textContent = say("history");
+  panel.setAttribute("aria-label", say("history"));
   const choice = document.createElement("select");
-  choice.setAttribute("aria-label", "History book");
+  choice.setAttribute("aria-label", say("historyBook"));
   // A book goes with its saved game from one browser or terminal to another, as the .210 does.
   const download = document.createElement("button");
-  download.textContent = "Download .his";
+  download.textContent = say("downloadBook");
   const upload = document.createElement("label");
   upload.className = "upload";
-  upload.textContent = "Upload .his";
+  upload.textContent = say("uploadBook");
   const uploadInput = document.createElement("input");
   uploadInput.type = "file";
   uploadInput.accept = ".his";
@@ -117,13 +121,12 @@
     const seasons = seasonsOf(choice.value ? readBook(choice.value) : "");
     const lines = coachLines(seasons);
     if (!seasons.length || ![...lines.values()].some((line) => line.length)) {
-      note.textContent = choice.value ? "No finished season with a human coach in " + choice.value + " yet."
-                                      : "No history book yet: it starts with the first saved game.";
+      note.textContent = choice.value ? say("noSeason", choice.value) : say("noBook");
       return;
     }
-    note.textContent = [...lines.keys()].map((coach, i) => coach + " (" + ["yellow", "cyan", "magenta", "green", "red"][i % 5] + ")").join(", ");
-    charts.append(chart("Place among the 32 clubs", seasons, lines, (p) => p.place, true, (v) => String(v)));
-    charts.append(chart("Money", seasons, lines, (p) => p.money, false, (v) => Math.round(v / 1000) + "k"));
+    note.textContent = [...lines.keys()].map((coach, i) => coach + " (" + say(colours[i % colours.length][1]) + ")").join(", ");
+    charts.append(chart(say("placeChart"), seasons, lines, (p) => p.place, true, (v) => String(v)));
+    charts.append(chart(say("moneyChart"), seasons, lines, (p) => p.money, false, (v) => Math.round(v / 1000) + "k"));
   }
 
   // The books of the saved games; the automatic save's first, as it is the newest.
@@ -138,14 +141,7 @@
   choice.addEventListener("change", draw);
 
   download.addEventListener("click", () => {
-    if (!choice.value) return;
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([readBook(choice.value)], { type: "application/x-ndjson" }));
-    link.download = choice.value;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    if (choice.value) Bolaro.offer(new Blob([readBook(choice.value)], { type: "application/x-ndjson" }), choice.value);
   });
 
   // A book keeps its save's name in capitals, as the game writes it; only a plain NAME.his (the
@@ -157,11 +153,11 @@
     if (!file) return;
     const name = file.name.replace(/\.his$/i, "").toUpperCase() + ".his";
     if (!/^[^\/\\. ]([^\/\\.]{0,6}[^\/\\. ])?\.his$/.test(name) || file.size > 64 << 20) {
-      note.textContent = "Not a history book: " + file.name + " (a NAME.his file of up to 8 letters)";
+      note.textContent = say("notBook", file.name);
       return;
     }
     window.Module.FS.writeFile(savesDir + "/" + name, new Uint8Array(await file.arrayBuffer()));
-    await window.Module.page.persist();
+    await window.Module.page.persist(savesDir + "/" + name);
     choice.value = name;
     draw();
   });

@@ -6,7 +6,7 @@
 // (/saves/league in the browser's storage); "Play with this league" writes its equipas.blr and
 // treinad.blr there and starts the page again with the option ?league, which the page turns
 // into --data /saves/league. Downloads: the three CSV files in one zip (fflate.js, vendored at
-// build time) or the two .blr files; uploads take either back.
+// build time, loaded by the page) or the two .blr files; uploads take either back.
 // Hooks in index.html: this script before the page's own, a <section id="league-editor">, the
 // call bolaroLeague.addArguments(args, options) where the game's arguments are made, and
 // bolaroLeague.start(Module) once the runtime is up.
@@ -20,9 +20,11 @@ window.bolaroLeague = (() => {
     ["club", "order", "name", "position", "nationality"],
     ["order", "name"],
   ];
-  const colourNames = ["black", "blue", "green", "cyan", "red", "magenta", "brown", "light grey", "dark grey",
-                       "bright blue", "bright green", "bright cyan", "bright red", "bright magenta", "yellow", "white"];
-  const positions = [["gr", "goalkeeper"], ["df", "defender"], ["md", "midfielder"], ["av", "forward"]];
+  // The panel's words are texts.js's, in the page's language.
+  const words = (key, ...args) => Bolaro.say(key, ...args);
+  const colourNames = words("leColours").split(",");
+  const positionNames = words("lePositions").split(",");
+  const positions = ["gr", "df", "md", "av"].map((code, k) => [code, positionNames[k]]);
 
   let Module = null;
   let league = null;    // { clubs: [[order, division, name, nat, text, back] x 32], players: [...] x 512, coaches: [...] x 36 }
@@ -144,8 +146,8 @@ window.bolaroLeague = (() => {
     play.disabled = problems.length > 0;
     root.querySelector(".le-status").classList.toggle("le-bad-status", problems.length > 0);
     root.querySelector(".le-status").textContent = problems.length
-      ? problems.length + (problems.length === 1 ? " problem" : " problems") + ": the league cannot be played until it is put right."
-      : "The league is ready to play.";
+      ? (problems.length === 1 ? words("leProblem") : words("leProblems", problems.length))
+      : words("leReady");
   }
 
   // ----- the panel
@@ -184,7 +186,7 @@ window.bolaroLeague = (() => {
     const list = root.querySelector(".le-divisions");
     list.replaceChildren();
     for (let d = 1; d <= 4; ++d) {
-      const group = el("div", { className: "le-division" }, el("h3", { textContent: "Division " + d }));
+      const group = el("div", { className: "le-division" }, el("h3", { textContent: words("leDivision", d) }));
       for (let club = 8 * (d - 1) + 1; club <= 8 * d; ++club) {
         const button = el("button", { type: "button", className: "le-club" }, preview(club));
         button.dataset.club = String(club);
@@ -206,7 +208,7 @@ window.bolaroLeague = (() => {
     };
     const set = (column) => (value) => { row[column] = value; refreshPreview(); };
     const players = el("table", { className: "le-players" },
-      el("thead", {}, el("tr", {}, ...["", "Name", "Position", "Nationality"].map((t) => el("th", { textContent: t })))));
+      el("thead", {}, el("tr", {}, ...["", words("leName"), words("lePosition"), words("leNationality")].map((t) => el("th", { textContent: t })))));
     const body = el("tbody");
     for (let k = 1; k <= 16; ++k) {
       const p = league.players[16 * (club - 1) + k - 1];
@@ -215,29 +217,29 @@ window.bolaroLeague = (() => {
       if (!positions.some(([code]) => code === p[3])) position.append(new Option(p[3], p[3]));
       position.value = p[3];
       position.dataset.cell = key(playerCell(club, k, 4));
-      position.setAttribute("aria-label", `player ${k} position`);
+      position.setAttribute("aria-label", words("lePlayerPosition", k));
       position.addEventListener("change", () => { p[3] = position.value; checkSoon(); });
       body.append(el("tr", {},
         el("td", { textContent: String(k) }),
-        el("td", {}, field(`player ${k} name`, p[2], playerCell(club, k, 3), (v) => { p[2] = v; })),
+        el("td", {}, field(words("lePlayerName", k), p[2], playerCell(club, k, 3), (v) => { p[2] = v; })),
         el("td", {}, el("span", { className: "le-field" }, position, el("span", { className: "le-problem", role: "alert" }))),
-        el("td", {}, field(`player ${k} nationality`, p[4], playerCell(club, k, 5), (v) => { p[4] = v; }, { size: 4 }))));
+        el("td", {}, field(words("lePlayerNationality", k), p[4], playerCell(club, k, 5), (v) => { p[4] = v; }, { size: 4 }))));
     }
     players.append(body);
     root.querySelector(".le-club-editor").replaceChildren(
-      el("h3", {}, `Club ${club} (division ${row[1]}) `, el("span", { className: "le-club-preview" }, preview(club))),
+      el("h3", {}, words("leClub", club, row[1]), el("span", { className: "le-club-preview" }, preview(club))),
       el("div", { className: "le-club-fields" },
-        el("label", {}, "Name ", field("club name", row[2], clubCell(club, 3), set(2), { size: 16 })),
-        el("label", {}, "Nationality ", field("club nationality", row[3], clubCell(club, 4), set(3), { size: 4 })),
-        el("label", {}, "Text colour ", colourSelect("text colour", row[4], 16, clubCell(club, 5), set(4))),
-        el("label", {}, "Background ", colourSelect("background colour", row[5], 8, clubCell(club, 6), set(5)))),
+        el("label", {}, words("leName") + " ", field(words("leClubName"), row[2], clubCell(club, 3), set(2), { size: 16 })),
+        el("label", {}, words("leNationality") + " ", field(words("leClubNationality"), row[3], clubCell(club, 4), set(3), { size: 4 })),
+        el("label", {}, words("leTextColour") + " ", colourSelect(words("leTextColourLabel"), row[4], 16, clubCell(club, 5), set(4))),
+        el("label", {}, words("leBackground") + " ", colourSelect(words("leBackgroundLabel"), row[5], 8, clubCell(club, 6), set(5)))),
       players);
   }
 
   function drawCoaches() {
     const list = root.querySelector(".le-coaches ol");
     list.replaceChildren(...league.coaches.map((c, i) =>
-      el("li", {}, field(`coach ${i + 1}`, c[1], coachCell(i + 1), (v) => { c[1] = v; }, { size: 18 }))));
+      el("li", {}, field(words("leCoach", i + 1), c[1], coachCell(i + 1), (v) => { c[1] = v; }, { size: 18 }))));
   }
 
   function drawAll() {
@@ -248,38 +250,21 @@ window.bolaroLeague = (() => {
   }
 
   // ----- files in and out
-  // fflate.js (npm's fflate, copied beside the page by make web) is fetched the first time a
-  // zip is made or read.
-  let zipLibrary = null;
-  function fflateReady() {
-    zipLibrary ??= new Promise((resolve, reject) => {
-      const script = el("script", { src: "fflate.js" });
-      script.onload = () => resolve(window.fflate);
-      script.onerror = () => reject(new Error("fflate.js could not be loaded"));
-      document.head.append(script);
-    });
-    return zipLibrary;
-  }
-
-  function download(name, bytes, type) {
-    const link = el("a", { href: URL.createObjectURL(new Blob([bytes], { type })), download: name });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
+  // fflate.js (npm's fflate, copied beside the page by make web) is loaded by the page; the
+  // downloads go through the page's own Bolaro.offer.
+  const download = (name, bytes, type) => Bolaro.offer(new Blob([bytes], { type }), name);
 
   function say(text) { root.querySelector(".le-message").textContent = text; }
 
   function take(result, from) {
     if (result.problems) {
       problems = result.problems;
-      say(from + " was not taken: " + problems.length + " problem" + (problems.length === 1 ? "" : "s") + " (below).");
+      say(problems.length === 1 ? words("leNotTakenOne", from) : words("leNotTaken", from, problems.length));
       root.querySelector(".le-problems").replaceChildren(...problems.map((p) => el("li", { textContent: p.line })));
       return;
     }
     league = result.league;
-    say(from + " is the league now.");
+    say(words("leTaken", from));
     drawAll();
   }
 
@@ -289,11 +274,10 @@ window.bolaroLeague = (() => {
     const zip = chosenFiles.find((f) => /\.zip$/i.test(f.name));
     if (zip) {
       let inside;
-      const fflate = await fflateReady();
-      try { inside = fflate.unzipSync(new Uint8Array(await zip.arrayBuffer())); } catch (e) { say(zip.name + " is no zip archive."); return; }
+      try { inside = fflate.unzipSync(new Uint8Array(await zip.arrayBuffer())); } catch (e) { say(words("leNoZip", zip.name)); return; }
       const named = new Map(Object.entries(inside).map(([n, b]) => [n.replace(/^.*\//, "").toLowerCase(), b]));
       const missing = files.filter((f) => !named.has(f));
-      if (missing.length) { say(zip.name + " lacks " + missing.join(", ") + "."); return; }
+      if (missing.length) { say(words("leLacks", zip.name, missing.join(", "))); return; }
       take(canonical(files.map((f) => fflate.strFromU8(named.get(f)))), zip.name);
       return;
     }
@@ -306,51 +290,48 @@ window.bolaroLeague = (() => {
       try { FS.mkdir(scratchDir + "-in"); } catch (e) { /* there already */ }
       for (const name of ["equipas.blr", "treinad.blr"])
         FS.writeFile(scratchDir + "-in/" + name, new Uint8Array(await byName.get(name).arrayBuffer()));
-      take(fromDataFiles(scratchDir + "-in"), "equipas.blr and treinad.blr");
+      take(fromDataFiles(scratchDir + "-in"), words("leBlrPair"));
       return;
     }
-    say("Choose a zip of clubs.csv, players.csv and coaches.csv, those three files, or equipas.blr with treinad.blr.");
+    say(words("leChoose"));
   }
 
   function build() {
     root.replaceChildren(
       el("details", { className: "le-panel" },
-        el("summary", { textContent: "Your own league" }),
-        el("p", { className: "le-intro", textContent:
-          "Edit the clubs, players and coaches; each cell is checked as you type, as bolaro --import-league checks " +
-          "its spreadsheet files. The league is kept in this browser beside the saved games." }),
+        el("summary", { textContent: words("leTitle") }),
+        el("p", { className: "le-intro", textContent: words("leIntro") }),
         el("div", { className: "le-actions" },
-          el("button", { type: "button", className: "le-play", textContent: "Play with this league" }),
-          el("button", { type: "button", className: "le-zip", textContent: "Download CSV (.zip)" }),
-          el("button", { type: "button", className: "le-blr", textContent: "Download .blr" }),
-          el("label", { className: "upload" }, "Upload league",
+          el("button", { type: "button", className: "le-play", textContent: words("lePlay") }),
+          el("button", { type: "button", className: "le-zip", textContent: words("leZip") }),
+          el("button", { type: "button", className: "le-blr", textContent: words("leBlr") }),
+          el("label", { className: "upload" }, words("leUpload"),
             el("input", { type: "file", className: "le-upload", multiple: true, accept: ".zip,.csv,.blr" })),
-          el("button", { type: "button", className: "le-shipped", textContent: "Start again from the shipped league" })),
+          el("button", { type: "button", className: "le-shipped", textContent: words("leShipped") })),
         el("p", { className: "le-status", role: "status" }),
         el("p", { className: "le-message", role: "status" }),
         el("ul", { className: "le-problems" }),
         el("div", { className: "le-divisions" }),
         el("div", { className: "le-club-editor" }),
-        el("details", { className: "le-coaches" }, el("summary", { textContent: "Coaches (1-32 start at the club of their number)" }), el("ol"))));
+        el("details", { className: "le-coaches" }, el("summary", { textContent: words("leCoaches") }), el("ol"))));
 
     root.querySelector(".le-play").addEventListener("click", () => {
       const found = call("bolaroLeagueWrite", ...texts(), leagueDir);
       if (found) { problems = parseProblems(found); showProblems(); return; }
       Module.page.persist(leagueDir).then((kept) => {
-        if (!kept) { say("The browser could not keep the league."); return; }
+        if (!kept) { say(words("leNotKept")); return; }
         const options = new URLSearchParams(location.search);
         options.set("league", "");
         location.search = options.toString().replace(/league=(&|$)/, "league$1");
       });
     });
-    root.querySelector(".le-zip").addEventListener("click", async () => {
-      const fflate = await fflateReady();
+    root.querySelector(".le-zip").addEventListener("click", () => {
       const t = texts();
       download("bolaro-league.zip", fflate.zipSync(Object.fromEntries(files.map((f, k) => [f, fflate.strToU8(t[k])]))), "application/zip");
     });
     root.querySelector(".le-blr").addEventListener("click", () => {
       const found = call("bolaroLeagueWrite", ...texts(), scratchDir);
-      if (found) { say("Put the problems right first."); return; }
+      if (found) { say(words("leFixFirst")); return; }
       for (const name of ["equipas.blr", "treinad.blr"])
         download(name, Module.FS.readFile(scratchDir + "/" + name), "application/octet-stream");
     });
@@ -359,7 +340,7 @@ window.bolaroLeague = (() => {
       await upload(list);
       event.target.value = "";
     });
-    root.querySelector(".le-shipped").addEventListener("click", () => take(fromDataFiles("/data"), "The shipped league"));
+    root.querySelector(".le-shipped").addEventListener("click", () => take(fromDataFiles("/data"), words("leShippedLeague")));
   }
 
   return {
@@ -372,11 +353,12 @@ window.bolaroLeague = (() => {
       Module = module;
       root = document.getElementById("league-editor");
       if (!root) return;
+      root.setAttribute("aria-label", words("leTitle"));
       try { Module.FS.mkdir(scratchDir); } catch (e) { /* there already */ }
       build();
       const kept = stored();
       if (kept) { league = kept; drawAll(); return; }
-      take(fromDataFiles("/data"), "The shipped league");
+      take(fromDataFiles("/data"), words("leShippedLeague"));
       say("");
     },
   };

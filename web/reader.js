@@ -35,7 +35,8 @@
     for (const row of screen.textContent.split("\n"))
       for (const m of row.matchAll(/(?:^|[\s│║])((?:Shift|Ctrl|Alt)\+)?F(10|[1-9]) +([^\s│║](?:[^│║]*[^\s│║])?)/g))
         if (!(m[2] in meanings)) meanings[m[2]] = (m[1] ? `${m[1]}F${m[2]} ` : "") + m[3].replace(/ {2,}.*$/, "");
-    for (const button of document.querySelectorAll("#keys button[data-key]")) {
+    // Only the function keys: the other buttons keep the names app.js gave them ("Bksp" for ⌫).
+    for (const button of document.querySelectorAll("#keys button.fkey")) {
       const n = button.dataset.key.slice(1);
       if (meanings[n]) button.setAttribute("aria-label", `${button.dataset.key}, ${meanings[n]}`);
       else button.removeAttribute("aria-label");

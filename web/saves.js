@@ -4,7 +4,7 @@
 // the game (Module.page.persist, called from platform/files.cpp), so that a file another tab
 // added is never removed. Also the downloads (one file, or all of them as a .zip made with
 // fflate) and the uploads, each checked by the game's own rules before it is stored
-// (src/web_exports.h). Used by app.js; calls texts.js and the game's exported functions.
+// (src/web_exports.h). Used by app.js (Bolaro.offer by the other panels too); calls texts.js and the game's exported functions.
 "use strict";
 window.Bolaro = window.Bolaro || {};
 (() => {
@@ -176,7 +176,6 @@ window.Bolaro = window.Bolaro || {};
       } catch { ok = false; }
     }
     list();
-    void path;
     return ok;
   }
 
@@ -227,6 +226,8 @@ window.Bolaro = window.Bolaro || {};
     document.getElementById("download-all").disabled = names.length === 0;
   }
 
+  // A file offered to the player for download (the saves here, the league editor's and the
+  // history panel's files too, through Bolaro.offer).
   function offer(blob, name) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
@@ -352,5 +353,6 @@ window.Bolaro = window.Bolaro || {};
     });
   }
 
+  Bolaro.offer = offer;
   Bolaro.saves = { readAll, fillGameDirectory, persist, list, wire, dir: kDir };
 })();

@@ -36,7 +36,7 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
   page.on("pageerror", (error) => console.log("page error:", error.message));
   await page.goto(`${origin}/index.html?seed=5&speed=1000`);
   await untilAsked(page);
-  assert.match(await page.$eval("#history", (e) => e.textContent), /No history book yet/);
+  assert.match(await page.$eval("#history", (e) => e.textContent), /Ainda não há livro de história/);
 
   // The save and its book uploaded, each by its own button; the panel is drawn again whenever
   // the game's files are stored.
@@ -49,7 +49,7 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
     coaches: [...new Set([...svg.querySelectorAll("circle.history-point")].map((c) => c.dataset.coach))],
     lines: svg.querySelectorAll("polyline").length,
   })));
-  assert.deepEqual(charts.map((c) => c.title), ["Place among the 32 clubs", "Money"]);
+  assert.deepEqual(charts.map((c) => c.title), ["Lugar entre os 32 clubes", "Dinheiro"]);
   for (const chart of charts) {
     assert.deepEqual(chart.seasons, [1, 2, 3, 4], chart.title);
     assert.deepEqual(chart.coaches, ["Ana"]);
@@ -61,7 +61,7 @@ test("the History panel draws one point a finished season, and Ctrl+F6 opens the
     let link = null;
     const click = HTMLAnchorElement.prototype.click;
     HTMLAnchorElement.prototype.click = function () { link = this; };
-    [...document.querySelectorAll("#history button")].find((b) => b.textContent === "Download .his").click();
+    [...document.querySelectorAll("#history button")].find((b) => b.textContent === "Descarregar .his").click();
     HTMLAnchorElement.prototype.click = click;
     return { name: link.download, text: await (await fetch(link.href)).text() };
   });

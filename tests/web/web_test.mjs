@@ -413,6 +413,7 @@ test("?reader: the live region says the terminal's changed rows after each key a
   await untilAsked(page);
   assert.equal(await label("F2"), "F2, Shift+F2 Resultados");
   assert.equal(await label("F4"), null, "a key the page does not offer keeps its plain name");
+  assert.equal(await label("Bksp"), "Bksp", "a button drawn as a sign keeps its key's name");
   await takeBatches(page);
 
   // The match day: F3, an auction passed by, the live matches to half time; Esc, the second half.
@@ -513,7 +514,7 @@ async function typeInto(page, selector, text) {
 test("the league editor: a bad cell gives the import's message and blocks play; a renamed club is in the first office", async () => {
   const page = await openGame();
   await openLeagueEditor(page, 29);
-  const name = 'input[aria-label="club name"]';
+  const name = 'input[aria-label="nome do clube"]';
   assert.equal(await page.$eval(name, (e) => e.value), "Quarvense SC");
   assert.equal(await page.$eval(".le-play", (e) => e.disabled), false);
 
@@ -550,7 +551,7 @@ test("the league editor: a bad cell gives the import's message and blocks play; 
 test("the league editor downloads the terminal's files, CSV in a zip or .blr, and uploads take them back", async () => {
   const page = await openGame();
   await openLeagueEditor(page, 29);
-  await typeInto(page, 'input[aria-label="club name"]', "Águias S. João");
+  await typeInto(page, 'input[aria-label="nome do clube"]', "Águias S. João");
   await page.waitForFunction(() => !document.querySelector(".le-play").disabled, { polling: 20 });
   const native = nativeImport("29,4,Águias S. João,POR,14,6");
   const nativeCsv = path.join(native.data, "..", "csv");
@@ -579,7 +580,7 @@ test("the league editor downloads the terminal's files, CSV in a zip or .blr, an
   fs.writeFileSync(path.join(unzipped, "clubs.csv"),
                    fs.readFileSync(path.join(unzipped, "clubs.csv"), "utf8").replace("1,1,FC Alcarva,POR,15,4", "1,1,\"Alcarva, FC\",POR,16,4"));
   await (await page.$(".le-upload")).uploadFile(...["clubs.csv", "players.csv", "coaches.csv"].map((n) => path.join(unzipped, n)));
-  await page.waitForFunction(() => document.querySelector(".le-message").textContent.includes("was not taken"), { polling: 20 });
+  await page.waitForFunction(() => document.querySelector(".le-message").textContent.includes("não foi aceite"), { polling: 20 });
   assert.deepEqual(await page.$$eval(".le-problems li", (items) => items.map((e) => e.textContent)),
                    ["clubs.csv:2:5: the text colour 16 is outside 0..15"]);
   assert.equal(await page.$eval('.le-club[data-club="1"]', (e) => e.textContent.trim()), "FC Alcarva");
